@@ -43,13 +43,14 @@ TEST_P(IniLineEnds, AreReadAndWrittenBackAsCrLf) {
     EXPECT_EQ(ini.Serialize(), "[s]\r\na=1\r\nb=2\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, IniLineEnds,
-    ::testing::Values(LineEndCase{"CrLf", "[s]\r\na=1\r\nb=2\r\n"},
-                      LineEndCase{"LfOnly", "[s]\na=1\nb=2\n"},
-                      LineEndCase{"Mixed", "[s]\r\na=1\nb=2\r\n"},
-                      LineEndCase{"NoFinalLineEnd", "[s]\r\na=1\r\nb=2"}),
-    [](const ::testing::TestParamInfo<LineEndCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, IniLineEnds,
+                         ::testing::Values(LineEndCase{"CrLf", "[s]\r\na=1\r\nb=2\r\n"},
+                                           LineEndCase{"LfOnly", "[s]\na=1\nb=2\n"},
+                                           LineEndCase{"Mixed", "[s]\r\na=1\nb=2\r\n"},
+                                           LineEndCase{"NoFinalLineEnd", "[s]\r\na=1\r\nb=2"}),
+                         [](const ::testing::TestParamInfo<LineEndCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(IniFile, NamesMatchInAnyCaseAndKeepTheirSpelling) {
     IniFile ini = Parsed("[SETTING]\r\nAdres=5\r\n");
@@ -61,7 +62,8 @@ TEST(IniFile, NamesMatchInAnyCaseAndKeepTheirSpelling) {
 }
 
 TEST(IniFile, BlanksAroundNamesAndValuesAreIgnored) {
-    const IniFile ini = Parsed("  [ setting ]  \r\n \t num_digits \t=  4 \t\r\nname = two  words \r\n");
+    const IniFile ini =
+        Parsed("  [ setting ]  \r\n \t num_digits \t=  4 \t\r\nname = two  words \r\n");
     EXPECT_EQ(ini.ReadString("setting", "num_digits", ""), "4");
     EXPECT_EQ(ini.ReadInteger("setting", "num_digits", 0), 4);
     EXPECT_EQ(ini.ReadString("setting", "name", ""), "two  words");

@@ -1,5 +1,7 @@
 // Where the settings file is looked for when no --settings option names one.
 
+#include "core/settings/settings_location.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,8 +10,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-
-#include "core/settings/settings_location.h"
 
 namespace orteva {
 namespace {

@@ -189,9 +189,9 @@ TEST(LinkSettings, HangUpInProgressIsSavedAsModem) {
 
 TEST(LinkSettings, NumbersThatAreNotNumbersOrTooLargeGiveTheDefaults) {
     LinkSettings s = LinkWithNoDefaults();
-    s.Load(Parsed(
-        "[setting_RS232]\r\nbaudrate=9600x\r\ntimeout=99999999999\r\ntype_connect=\r\n"
-        "[setting_modem]\r\ntimeout_call=8 000\r\n"));
+    s.Load(
+        Parsed("[setting_RS232]\r\nbaudrate=9600x\r\ntimeout=99999999999\r\ntype_connect=\r\n"
+               "[setting_modem]\r\ntimeout_call=8 000\r\n"));
     EXPECT_EQ(s.baudrate, 9600);
     EXPECT_EQ(s.timeout, 2000);
     EXPECT_EQ(s.linkType, 1);
@@ -219,7 +219,8 @@ TEST(LinkSettings, RoundTripThroughAFileKeepsEverythingElse) {
     const std::string path = folder + "/orteva.INI";
     {
         IniFile ini;
-        ini.Parse("; meter reader settings\r\n[Window]\r\nLeft=10\r\n\r\n[TCPIP]\r\nsTCPIP=1.1.1.1\r\n");
+        ini.Parse(
+            "; meter reader settings\r\n[Window]\r\nLeft=10\r\n\r\n[TCPIP]\r\nsTCPIP=1.1.1.1\r\n");
         ProgramWithNoDefaults().Save(ini);
         LinkWithNoDefaults().Save(ini);
         ASSERT_TRUE(ini.Save(path));
@@ -238,10 +239,11 @@ TEST(LinkSettings, RoundTripThroughAFileKeepsEverythingElse) {
     link.Save(actual);
     EXPECT_EQ(actual.Serialize(), expected.Serialize());
     EXPECT_EQ(ini.ReadInteger("Window", "Left", 0), 10);
-    EXPECT_EQ(ini.Serialize().rfind("; meter reader settings\r\n[Window]\r\nLeft=10\r\n\r\n[TCPIP]\r\n"
-                                    "sTCPIP=10.1.2.3\r\nsPortSrv=4001\r\n",
-                                    0),
-              0u);
+    EXPECT_EQ(
+        ini.Serialize().rfind("; meter reader settings\r\n[Window]\r\nLeft=10\r\n\r\n[TCPIP]\r\n"
+                              "sTCPIP=10.1.2.3\r\nsPortSrv=4001\r\n",
+                              0),
+        0u);
     fs::remove_all(folder);
 }
 

@@ -91,7 +91,9 @@ std::string IniFile::Serialize() const {
     return out;
 }
 
-bool IniFile::Save(const std::string& path) const { return ReplaceFileAtomically(path, Serialize()); }
+bool IniFile::Save(const std::string& path) const {
+    return ReplaceFileAtomically(path, Serialize());
+}
 
 long IniFile::FindEntry(const std::string& section, const std::string& key) const {
     bool inSection = false;
@@ -113,7 +115,7 @@ long IniFile::FindSection(const std::string& section) const {
 }
 
 std::string IniFile::ReadString(const std::string& section, const std::string& key,
-                                 const std::string& def) const {
+                                const std::string& def) const {
     const long index = FindEntry(section, key);
     return index < 0 ? def : lines_[static_cast<std::size_t>(index)].value;
 }

@@ -13,7 +13,7 @@ namespace orteva {
 // The themes offered in the program settings window, in the order of its list; a theme's
 // position in this list is what "idCurSkin" stores.
 inline const std::array<std::string, 12> ThemeNames = {
-    "<нет>",         "MacMetal",       "MacOS", "MacOS2",  "Office2003", "Office2007 Black",
+    "<нет>",           "MacMetal",        "MacOS", "MacOS2", "Office2003", "Office2007 Black",
     "Office2007 Blue", "Office2010 Blue", "Vista", "XPLuna", "XPSilver",   "iOS4"};
 
 // The theme name that switches theming off.
@@ -24,10 +24,10 @@ struct ProgramSettings {
     int themeIndex = 7;                         // "idCurSkin": position in ThemeNames
     std::string AddressText = "0";              // "adres": the meter's network address, decimal
     bool readArchivesByMask = false;            // "mask": by record position, not by date
-    bool setMeterClock = true;          // "PC_Sync": writing offers to set the meter clock
-    bool changePassword = true;         // "ChangePass": writing sends the new password
-    bool writeDaylightSaving = false;   // "SetDayLight": writing sends the daylight-saving row
-    int decimals = 3;                   // "num_digits": digits after the decimal separator
+    bool setMeterClock = true;                  // "PC_Sync": writing offers to set the meter clock
+    bool changePassword = true;                 // "ChangePass": writing sends the new password
+    bool writeDaylightSaving = false;  // "SetDayLight": writing sends the daylight-saving row
+    int decimals = 3;                  // "num_digits": digits after the decimal separator
 
     // Each key missing from the file, or unreadable as its type, keeps its default. Decimals
     // outside 0..9 (the settings window takes one digit) keep the default too.
