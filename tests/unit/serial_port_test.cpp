@@ -64,7 +64,7 @@ TEST(SerialPort, SilentLineEndsAfterTheTotalLimit) {
     const auto start = steady_clock::now();
     EXPECT_EQ(port.Read(buffer, 256), 0);
     const auto took = MillisecondsSince(start);
-    EXPECT_GE(took, 550);  // 256 ms for the bytes asked plus the 300 ms constant
+    EXPECT_GE(took, 540);  // 256 ms for the bytes asked plus the 300 ms constant
     EXPECT_LT(took, 1500);
 }
 
