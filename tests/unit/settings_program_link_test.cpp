@@ -168,11 +168,15 @@ TEST(ProgramSettings, FileFromAnotherWriterIsRead) {
     EXPECT_EQ(s.decimals, 0);
 }
 
-TEST(ProgramSettings, DecimalsOutsideOneDigitGiveTheDefault) {
-    for (const char* text : {"10", "-1", "2000000000", "x"}) {
+TEST(ProgramSettings, DecimalsAreHeldToOneDigit) {
+    for (const auto& [text, decimals] : {std::pair<const char*, int>{"10", 9},
+                                         {"-1", 0},
+                                         {"2000000000", 9},
+                                         {"99999999999", 3},  // no int at all: the default
+                                         {"x", 3}}) {
         ProgramSettings s;
         s.Load(Parsed(std::string("[setting]\r\nnum_digits=") + text + "\r\n"));
-        EXPECT_EQ(s.decimals, 3) << text;
+        EXPECT_EQ(s.decimals, decimals) << text;
     }
 }
 

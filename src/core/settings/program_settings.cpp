@@ -1,5 +1,7 @@
 #include "core/settings/program_settings.h"
 
+#include <algorithm>
+
 namespace orteva {
 namespace {
 
@@ -19,7 +21,8 @@ void ProgramSettings::Load(const IniFile& ini) {
     writeDaylightSaving = ini.ReadBool(Section, "SetDayLight", defaults.writeDaylightSaving);
     decimals = ini.ReadInt(Section, "num_digits", defaults.decimals);
     // The value is a printf precision: an edited file must not ask for millions of digits.
-    if (decimals < 0 || decimals > 9) decimals = defaults.decimals;
+    // The settings window takes one digit; an edited file is held to the same range.
+    decimals = std::clamp(decimals, 0, 9);
 }
 
 void ProgramSettings::Save(IniFile& ini) const {
