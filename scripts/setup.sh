@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ser2net                             # a real serial-to-TCP gateway for the end-to-end tests
   xvfb xauth                          # a real X server for the windows without a display
+  locales                             # a Russian locale: decimal commas in the tests
 )
 
 missing=()
@@ -25,4 +26,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Values follow the user's locale; the tests read them under Russian regional settings.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+  if [ "$(id -u)" -eq 0 ]; then
+    localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+  else
+    echo "Нет локали ru_RU.UTF-8; тесты с десятичной запятой не пройдут." >&2
+  fi
 fi

@@ -1,43 +1,63 @@
 #include "cli/commands.h"
 
+#include <functional>
 #include <iostream>
 #include <vector>
 
 #include "cli/terminal_ui.h"
 #include "core/links/port_names.h"
+#include "core/measurements/circuit_frames.h"
 #include "core/meter_program.h"
 #include "core/text/csv_file.h"
 
 namespace orteva {
 namespace {
 
-std::vector<std::string> KeyValueLines(const KeyValueTable& table) {
-    std::vector<std::string> lines;
-    for (int row = 0; row < table.RowCount(); ++row)
-        lines.push_back(table.Key(row) + ";" + table.Value(row));
-    return lines;
-}
-
-// Prints the lines and, when asked, writes them to a CSV file too; 1 when that fails.
-int Report(const std::vector<std::string>& lines, const std::string& outputPath, TerminalUi& ui) {
-    for (const std::string& line : lines) std::cout << line << "\n";
+// Runs a read with its gauge shown on the terminal, prints the lines and, when asked, writes
+// them to a CSV file; 1 when the read or the file failed.
+int ReadAndReport(MeterProgram& program, TerminalUi& ui, GaugeModel& gauge,
+                  const std::function<void()>& read,
+                  const std::function<std::vector<std::string>()>& lines,
+                  const std::string& outputPath) {
+    gauge.onChanged = [&] { ui.ShowProgress(gauge); };
+    read();
+    gauge.onChanged = nullptr;
+    const std::vector<std::string> result = lines();
+    for (const std::string& line : result) std::cout << line << "\n";
     std::cout.flush();
-    if (!outputPath.empty() && !WriteCsvFile(outputPath, lines)) {
+    if (!outputPath.empty() && !WriteCsvFile(outputPath, result)) {
         ui.ShowMessage("Ошибка!", "Не удалось записать файл «" + outputPath + "».",
                        MessageIcon::Warning);
         return 1;
     }
-    return 0;
+    return program.session.ExchangeFailed ? 1 : 0;
 }
 
 }  // namespace
 
 int RunConfigCommand(MeterProgram& program, TerminalUi& ui, const std::string& outputPath) {
     ConfigurationReader& reader = program.configuration;
-    reader.progress.onChanged = [&] { ui.ShowProgress(reader.progress); };
-    reader.ReadAndShow();
-    const int written = Report(KeyValueLines(reader.rows), outputPath, ui);
-    return program.session.ExchangeFailed ? 1 : written;
+    return ReadAndReport(
+        program, ui, reader.progress, [&] { reader.ReadAndShow(); },
+        [&] { return ExportLines(reader.rows); }, outputPath);
+}
+
+int RunCurrentCommand(MeterProgram& program, TerminalUi& ui, int circuit,
+                      const std::string& outputPath) {
+    CurrentValuesReader& reader = program.currentValues;
+    reader.SelectedCircuit = circuit;
+    return ReadAndReport(
+        program, ui, reader.progress, [&] { reader.ReadAndShow(); },
+        [&] { return ExportLines(reader.Frame(circuit)); }, outputPath);
+}
+
+int RunTotalsCommand(MeterProgram& program, TerminalUi& ui, int circuit,
+                     const std::string& outputPath) {
+    TotalsReader& reader = program.totals;
+    reader.SelectedCircuit = circuit;
+    return ReadAndReport(
+        program, ui, reader.progress, [&] { reader.ReadAndShow(); },
+        [&] { return ExportLines(reader.Frame(circuit)); }, outputPath);
 }
 
 int RunPortsCommand() {

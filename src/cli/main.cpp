@@ -51,8 +51,14 @@ int main(int argc, char** argv) {
     app.add_flag("--demo", demo, "Работать со встроенным имитатором ВЛ-3");
 
     std::string outputPath;
+    int circuit = 1;
     CLI::App* config = app.add_subcommand("config", "Прочитать конфигурацию теплосчетчика");
-    config->add_option("--output", outputPath, "Записать также в файл CSV (Windows-1251)");
+    CLI::App* current = app.add_subcommand("current", "Прочитать текущие значения контура");
+    CLI::App* totals = app.add_subcommand("totals", "Прочитать накопленные значения контура");
+    for (CLI::App* read : {config, current, totals})
+        read->add_option("--output", outputPath, "Записать также в файл CSV (Windows-1251)");
+    for (CLI::App* read : {current, totals})
+        read->add_option("--circuit", circuit, "Номер контура")->check(CLI::Range(1, 4));
     app.add_subcommand("ports", "Список последовательных портов");
 
     try {
@@ -91,7 +97,13 @@ int main(int argc, char** argv) {
         };
     }
 
-    const int status = orteva::RunConfigCommand(program, ui, outputPath);
+    int status;
+    if (*current)
+        status = orteva::RunCurrentCommand(program, ui, circuit, outputPath);
+    else if (*totals)
+        status = orteva::RunTotalsCommand(program, ui, circuit, outputPath);
+    else
+        status = orteva::RunConfigCommand(program, ui, outputPath);
     program.links.ReleaseLink();
     return status;
 }

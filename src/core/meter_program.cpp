@@ -9,7 +9,9 @@ MeterProgram::MeterProgram(UserInterface& userInterface, TcpTimings tcpTimings)
     : ui(userInterface),
       links(userInterface, tcpTimings),
       session(links, userInterface),
-      configuration(session) {}
+      configuration(session),
+      currentValues(session, configuration),
+      totals(session, configuration, settings) {}
 
 void MeterProgram::LoadSettings(const IniFile& ini) {
     settings.Load(ini);

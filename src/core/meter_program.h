@@ -4,6 +4,8 @@
 // each make one.
 
 #include "core/links/link_manager.h"
+#include "core/measurements/current_values_reader.h"
+#include "core/measurements/totals_reader.h"
 #include "core/protocol/configuration_reader.h"
 #include "core/protocol/meter_session.h"
 #include "core/settings/ini_file.h"
@@ -28,6 +30,8 @@ public:
     LinkManager links;
     MeterSession session;
     ConfigurationReader configuration;
+    CurrentValuesReader currentValues;
+    TotalsReader totals;
 };
 
 }  // namespace orteva

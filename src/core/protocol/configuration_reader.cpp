@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/measurements/reference_tables.h"
+#include "core/measurements/value_format.h"
 #include "core/protocol/byte_packet.h"
 #include "core/protocol/meter_session.h"
 #include "core/text/cp1251.h"
@@ -76,11 +77,7 @@ std::string FormatMeterDateTime(const std::uint8_t* p) {
     return text;
 }
 
-std::string FormatNumberPattern(int decimals) {
-    char text[300];
-    std::snprintf(text, sizeof text, "%.*f", decimals, 0.0);
-    return text;
-}
+std::string FormatNumberPattern(int decimals) { return FormatMeasured(decimals, 0.0f); }
 
 ConfigurationReader::ConfigurationReader(MeterSession& session)
     : rows(kConfigKeys), session_(session) {

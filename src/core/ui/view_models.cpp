@@ -28,8 +28,13 @@ void GaugeModel::SetPosition(int position) {
     Changed();
 }
 
+void GaugeModel::SetMaximum(int maximum) {
+    maximum_ = maximum;
+    Changed();
+}
+
 void GaugeModel::Step() {
-    ++position_;
+    if (position_ < maximum_) ++position_;
     Changed();
 }
 

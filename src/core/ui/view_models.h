@@ -32,6 +32,8 @@ class GaugeModel {
 public:
     void Show(int minimum, int maximum, int position);
     void SetPosition(int position);
+    void SetMaximum(int maximum);
+    // One step on; the gauge stops at its maximum.
     void Step();
     void Hide();
 
