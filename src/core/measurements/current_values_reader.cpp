@@ -55,10 +55,10 @@ constexpr int kFaultRow = 23;
 }  // namespace
 
 CurrentValuesReader::CurrentValuesReader(MeterSession& session, ConfigurationReader& configuration)
-    : session_(session),
-      configuration_(configuration),
-      frames_{MakeCurrentValuesFrame(1), MakeCurrentValuesFrame(2), MakeCurrentValuesFrame(3),
-              MakeCurrentValuesFrame(4)} {
+    : CircuitReader({MakeCurrentValuesFrame(1), MakeCurrentValuesFrame(2),
+                     MakeCurrentValuesFrame(3), MakeCurrentValuesFrame(4)}),
+      session_(session),
+      configuration_(configuration) {
     session_.RegisterDecoder(fcReadData, 46, -1, [this](int n) { DecodeCurrentValues(n); });
 }
 
@@ -67,9 +67,7 @@ void CurrentValuesReader::ReadAndShow() {
     session_.ExchangeFailed = false;
     configuration_.RequestCircuitTypes();
     if (!session_.ExchangeFailed) {
-        // The selection stays, even on a circuit whose entry is now hidden.
-        for (int i = 0; i < 4; ++i) CircuitShown[i] = session_.CircuitTypes[i] != 0;
-        if (onCircuitListChanged) onCircuitListChanged();
+        ShowPresentCircuits(session_.CircuitTypes);
         configuration_.ReadCircuitUnits();
         BuildRowCaptions();
         if (!session_.ExchangeFailed) ReadCurrentValues(SelectedCircuit);

@@ -4,34 +4,24 @@
 // decoded by the circuit's type.
 
 #include <array>
-#include <functional>
 #include <string>
 
-#include "core/ui/view_models.h"
+#include "core/measurements/circuit_reader.h"
 
 namespace orteva {
 
 class MeterSession;
 class ConfigurationReader;
 
-class CurrentValuesReader {
+class CurrentValuesReader : public CircuitReader {
 public:
     CurrentValuesReader(MeterSession& session, ConfigurationReader& configuration);
 
-    // The window's "Чтение" for SelectedCircuit.
-    void ReadAndShow();
+    void ReadAndShow() override;
     void ReadCurrentValues(int circuit);
     // Captions of the selected circuit's frame with that circuit's unit texts.
     void BuildRowCaptions();
 
-    KeyValueTable& Frame(int circuit) { return frames_.at(circuit - 1); }
-    const KeyValueTable& Frame(int circuit) const { return frames_.at(circuit - 1); }
-
-    int SelectedCircuit = 1;
-    // Whether circuit i's entry shows in the window's circuit list.
-    std::array<bool, 4> CircuitShown{true, true, true, true};
-    std::function<void()> onCircuitListChanged;
-    GaugeModel progress;
     std::array<std::string, 21> CurrentValueTexts;  // rows 3 to 23
 
 private:
@@ -46,7 +36,6 @@ private:
 
     MeterSession& session_;
     ConfigurationReader& configuration_;
-    std::array<KeyValueTable, 4> frames_;
 };
 
 }  // namespace orteva

@@ -25,10 +25,10 @@ const Moment kMoments[] = {{1, 3, 4}, {42, 10, 11}, {43, 17, 18}, {44, 24, 25}};
 
 TotalsReader::TotalsReader(MeterSession& session, ConfigurationReader& configuration,
                            const ProgramSettings& settings)
-    : session_(session),
+    : CircuitReader({MakeTotalsFrame(1), MakeTotalsFrame(2), MakeTotalsFrame(3), MakeTotalsFrame(4)}),
+      session_(session),
       configuration_(configuration),
-      settings_(settings),
-      frames_{MakeTotalsFrame(1), MakeTotalsFrame(2), MakeTotalsFrame(3), MakeTotalsFrame(4)} {
+      settings_(settings) {
     for (const Moment& m : kMoments)
         session_.RegisterDecoder(fcReadData, m.parameter, kTotalsPayload,
                                  [this, m](int) { DecodeTotals(m.rowOfA, m.rowOfB); });
@@ -39,8 +39,7 @@ void TotalsReader::ReadAndShow() {
     session_.ExchangeFailed = false;
     configuration_.RequestCircuitTypes();
     if (!session_.ExchangeFailed) {
-        for (int i = 0; i < 4; ++i) CircuitShown[i] = session_.CircuitTypes[i] != 0;
-        if (onCircuitListChanged) onCircuitListChanged();
+        ShowPresentCircuits(session_.CircuitTypes);
         ReadAccumulatedTotals(SelectedCircuit);
     }
     progress.Hide();
