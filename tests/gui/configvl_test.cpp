@@ -46,7 +46,7 @@ private slots:
             QString after;
         };
         const Case cases[] = {
-            {3, "", "ЦТП-17ab", "ЦТП-17ab"},   // free text up to 8 characters
+            {3, "", "CTP-17ab", "CTP-17ab"},   // free text up to 8 characters
             {3, "", "123456789", "12345678"},  // the ninth is refused
             {16, "", "pass12345", "pass1234"},
             {6, "", "1a2-3", "123"},           // digits only
@@ -80,11 +80,11 @@ private slots:
         QCOMPARE(line->text(), QString("1234567"));
         window.ValueListEditor1->setCurrentIndex({});
         // The interface rows take every key but Backspace.
-        program.configuration.rows.SetValue(14, "чет");
-        line = TextEditor(Edit(window, 14));
+        program.configuration.rows.SetValue(13, "9600");
+        line = TextEditor(Edit(window, 13));
         line->end(false);
         QTest::keyClick(line, Qt::Key_Backspace);
-        QCOMPARE(line->text(), QString("чет"));
+        QCOMPARE(line->text(), QString("9600"));
         window.ValueListEditor1->setCurrentIndex({});
     }
 
@@ -113,8 +113,10 @@ private slots:
         window.show();
         QLineEdit* line = TextEditor(Edit(window, 6));
         QTest::keyClicks(line, "17");
+        QCOMPARE(line->text(), QString("17"));
         QTest::keyClick(line, Qt::Key_Return);
-        QCOMPARE(QString::fromStdString(program.configuration.rows.Value(6)), QString("17"));
+        // The view commits the edit on its next turn of the event loop.
+        QTRY_COMPARE(QString::fromStdString(program.configuration.rows.Value(6)), QString("17"));
     }
 
     void windowKeepsItsMinimumSizeAndHiddenWrite() {

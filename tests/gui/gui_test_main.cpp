@@ -10,6 +10,8 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    // A failing test must end, not wait on a debugger the crash handler starts.
+    qputenv("QTEST_DISABLE_STACK_DUMP", "1");
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "C");
     int failed = 0;

@@ -63,8 +63,9 @@ private slots:
         app.FMain->sPageControl1->setCurrentIndex(0);
         QCOMPARE(app.FMain->sFrameBar1->UnfoldedItem(), 0);
         // Windows still to come: their entries are there but disabled.
-        QVERIFY(!app.FMain->TitleLabel("Текущие значения ВЛ")->isEnabled());
-        QVERIFY(!app.FMain->MainFrame()->labels[1]->isEnabled());
+        QVERIFY(!app.FMain->TitleLabel("Архивы ВЛ")->isEnabled());
+        QVERIFY(!app.FMain->MainFrame()->labels[2]->isEnabled());
+        QVERIFY(app.FMain->TitleLabel("Текущие значения ВЛ")->isEnabled());
         QVERIFY(app.FMain->TitleLabel("Конфигурация ВЛ")->isEnabled());
         QVERIFY(app.FMain->MainFrame()->labels[0]->isEnabled());
     }

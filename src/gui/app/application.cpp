@@ -8,6 +8,8 @@
 #include "gui/app/settingpro.h"
 #include "gui/app/themes.h"
 #include "gui/links/comsetting.h"
+#include "gui/measurements/curdata.h"
+#include "gui/measurements/sumacumdata.h"
 #include "gui/protocol/configvl.h"
 #include "sim/tcp_simulator.h"
 
@@ -35,8 +37,12 @@ Application::Application(const StartOptions& options)
     windows.FCOMsetting = FCOMsetting.get();
     FConfigVL = std::make_unique<TFConfigVL>(program);
     windows.FConfigVL = FConfigVL.get();
+    FCurData = std::make_unique<TFCurData>(program);
+    windows.FCurData = FCurData.get();
     FSettingPro = std::make_unique<TFSettingPro>(program);
     windows.FSettingPro = FSettingPro.get();
+    FSumAcumData = std::make_unique<TFSumAcumData>(program);
+    windows.FSumAcumData = FSumAcumData.get();
     FMain->WindowsCreated();
 }
 

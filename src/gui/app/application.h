@@ -23,6 +23,8 @@ class TFAbout;
 class TFCOMsetting;
 class TFConfigVL;
 class TFSettingPro;
+class TFCurData;
+class TFSumAcumData;
 
 struct StartOptions {
     std::string settingsPath;  // empty: the default place
@@ -46,7 +48,9 @@ public:
     std::unique_ptr<TFAbout> FAbout;
     std::unique_ptr<TFCOMsetting> FCOMsetting;
     std::unique_ptr<TFConfigVL> FConfigVL;
+    std::unique_ptr<TFCurData> FCurData;
     std::unique_ptr<TFSettingPro> FSettingPro;
+    std::unique_ptr<TFSumAcumData> FSumAcumData;
 
 private:
     void StartDemoMeter();

@@ -24,7 +24,7 @@ TFConfigVL::TFConfigVL(MeterProgram& program, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
     setMinimumSize(592, 782);
 
-    model_ = new KeyValueModel(program.configuration.rows, IsEditableRow, this);
+    model_ = new KeyValueModel(program.configuration.rows, IsEditableRow, false, this);
     ValueListEditor1 = new QTableView;
     ValueListEditor1->setModel(model_);
     ValueListEditor1->setItemDelegate(new ConfigListDelegate(ValueListEditor1));
