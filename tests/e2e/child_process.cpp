@@ -85,7 +85,7 @@ int ChildProcess::Stop() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-RunResult Run(const std::vector<std::string>& argv) {
+RunResult RunProgram(const std::vector<std::string>& argv) {
     RunResult result;
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return result;

@@ -35,7 +35,7 @@ struct RunResult {
 };
 
 // Runs a program to its end with stdin from /dev/null and collects its output.
-RunResult Run(const std::vector<std::string>& argv);
+RunResult RunProgram(const std::vector<std::string>& argv);
 
 // A TCP port on 127.0.0.1 that was free a moment ago.
 int FreeLoopbackPort();

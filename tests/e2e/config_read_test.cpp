@@ -49,7 +49,7 @@ protected:
     }
     RunResult Cli(std::vector<std::string> args) {
         args.insert(args.begin(), {ORTEVA_CLI_PATH, "--settings", dir_.Path("orteva.INI")});
-        return orteva::Run(args);
+        return RunProgram(args);
     }
     RunResult CliOverTcp(int port, std::vector<std::string> args = {}) {
         std::vector<std::string> all = {"--link", "ethernet", "--host", "127.0.0.1",

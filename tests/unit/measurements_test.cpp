@@ -230,7 +230,7 @@ protected:
     std::unique_ptr<vl3sim::TcpSimulator> meter;
 };
 
-TEST_F(MeasurementReads, UnitsAreAskedForCirclesOneToTheCountOfPresentOnes) {
+TEST_F(MeasurementReads, UnitsAreAskedForCircuitsOneToTheCountOfPresentOnes) {
     vl3sim::SimOptions options;
     options.data.circuit_types = 0x0205;  // circuits 1 and 3 present
     Connect(options);
