@@ -132,7 +132,11 @@ QWidget* TFMain::BuildPage(const std::vector<Group>& groups) {
         title->setFont(bold);
         title->SetHoverUnderline(true);
         text->addWidget(title);
-        for (const QString& line : g.lines) text->addWidget(new QLabel(line));
+        for (const QString& line : g.lines) {
+            auto* description = new QLabel(line);
+            description->setWordWrap(true);  // long lines wrap in a narrow window
+            text->addWidget(description);
+        }
         text->addStretch(1);
         row->addWidget(picture);
         row->addLayout(text, 1);

@@ -7,7 +7,7 @@ namespace orteva {
 LabelFrame::LabelFrame(const std::vector<FrameEntry>& entries, QWidget* parent) : QFrame(parent) {
     setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 6, 6, 6);
+    layout->setContentsMargins(6, 4, 2, 4);
     for (const FrameEntry& entry : entries) {
         auto* label = new LinkLabel(entry.caption);
         label->setEnabled(static_cast<bool>(entry.action));

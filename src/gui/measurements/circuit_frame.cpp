@@ -43,6 +43,7 @@ CircuitValueFrame::CircuitValueFrame(KeyValueTable& table, std::set<int> highlig
     ValueListEditor1->setColumnWidth(0, captionWidth);
     ValueListEditor1->setColumnWidth(1, valueWidth);
     ValueListEditor1->setWordWrap(false);
+    ValueListEditor1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     model->onRowChanged = [this] { ValueListEditor1->viewport()->repaint(); };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -36,6 +36,8 @@ TFConfigVL::TFConfigVL(MeterProgram& program, QWidget* parent)
     ValueListEditor1->setColumnWidth(1, 256);
     ValueListEditor1->setEditTriggers(QAbstractItemView::AllEditTriggers);
     ValueListEditor1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ValueListEditor1->setWordWrap(false);
+    ValueListEditor1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     // Rows paint as they are filled, in the middle of a read.
     model_->onRowChanged = [this] { ValueListEditor1->viewport()->repaint(); };
 
