@@ -49,13 +49,13 @@ TFSettingPro::TFSettingPro(MeterProgram& program, QWidget* parent)
     setWindowTitle(QStringLiteral("Настройки программы"));
 
     auto* window = new QHBoxLayout(this);
-    window->setContentsMargins(0, 0, 10, 10);
+    window->setContentsMargins(0, 0, 10, 0);
     auto* band = new QLabel(this);
     band->setFixedWidth(kBandWidth);
     band->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     window->addWidget(band);
     auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 10, 0, 0);
+    column->setContentsMargins(0, 10, 0, 10);
     window->addLayout(column, 1);
 
     BuildAppearanceGroup();

@@ -86,9 +86,18 @@ struct PlainLook {
     QString styleSheet;
 };
 
+// The style's own name; an application style sheet hides it behind a wrapping style.
+QString BaseStyleName() {
+    const QString sheet = qApp->styleSheet();
+    if (sheet.isEmpty()) return QApplication::style()->name();
+    qApp->setStyleSheet(QString());
+    const QString name = QApplication::style()->name();
+    qApp->setStyleSheet(sheet);
+    return name;
+}
+
 PlainLook& Plain() {
-    static PlainLook plain{QApplication::style()->name(), QApplication::palette(),
-                           qApp->styleSheet()};
+    static PlainLook plain{BaseStyleName(), QApplication::palette(), qApp->styleSheet()};
     return plain;
 }
 
@@ -144,10 +153,12 @@ void SetStyleByName(const QString& name) {
 void ApplyTheme(const std::string& name) {
     const PlainLook& plain = Plain();  // remembered before the first change
     const ThemeLook* look = FindLook(name);
+    // Without a sheet, style() is the style itself rather than the sheet's wrapper.
+    qApp->setStyleSheet(QString());
     if (!look) {
-        qApp->setStyleSheet(plain.styleSheet);
         SetStyleByName(plain.styleName);
         QApplication::setPalette(plain.palette);
+        qApp->setStyleSheet(plain.styleSheet);
         CurrentName() = NoThemeName;
         return;
     }

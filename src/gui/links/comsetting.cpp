@@ -48,19 +48,22 @@ TFCOMsetting::TFCOMsetting(MeterProgram& program, QWidget* parent)
     sFrameBar1 = new FrameBar(left);
     for (const char* item : kBarItems) sFrameBar1->AddItem(QString::fromUtf8(item));
     leftColumn->addWidget(sFrameBar1, 1);
+    // The label on its own line, the picture with the kind of link beside it: the column
+    // is too narrow for label and caption side by side.
+    sLabel1 = new QLabel(QStringLiteral("Выбран тип связи:"), left);
+    sLabel1->setContentsMargins(8, 0, 8, 0);
+    leftColumn->addWidget(sLabel1);
     auto* chosen = new QHBoxLayout;
     chosen->setContentsMargins(8, 0, 8, 0);
-    sLabel1 = new QLabel(QStringLiteral("Выбран тип связи:"), left);
+    Image1 = new QLabel(left);
+    Image1->setFixedSize(72, 72);
     sLabel2 = new QLabel(left);
     QFont bold = sLabel2->font();
     bold.setBold(true);
     sLabel2->setFont(bold);
-    chosen->addWidget(sLabel1);
+    chosen->addWidget(Image1);
     chosen->addWidget(sLabel2, 1);
     leftColumn->addLayout(chosen);
-    Image1 = new QLabel(left);
-    Image1->setFixedSize(72, 72);
-    leftColumn->addWidget(Image1, 0, Qt::AlignHCenter);
     window->addWidget(left);
 
     sPanel1 = new QWidget(this);
