@@ -1,6 +1,8 @@
 // The link settings window: the page of the stored link type, what "ОК" on each page stores,
 // "Отмена", refused numbers, and a TCP link kept across "ОК".
 
+#include "gui/links/comsetting.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -9,7 +11,6 @@
 #include "../unit/recording_ui.h"
 #include "core/meter_program.h"
 #include "core/settings/ini_file.h"
-#include "gui/links/comsetting.h"
 #include "gui_test_registry.h"
 #include "sim/pty_simulator.h"
 #include "sim/tcp_simulator.h"
@@ -52,7 +53,7 @@ class LinkSettingsWindowTest : public QObject {
     RecordingUi ui;
     std::unique_ptr<MeterProgram> program;
 
-private slots:
+  private slots:
     void init() {
         ui = RecordingUi{};
         program = std::make_unique<MeterProgram>(ui);
@@ -317,7 +318,8 @@ private slots:
         QCOMPARE(meter.RequestCount(), 2);
 
         window.ithernet->adres_dev->setText("0");
-        window.ithernet->sPortSrv->setText(QString::number(meter.Port() == 65535 ? 1 : meter.Port() + 1));
+        window.ithernet->sPortSrv->setText(
+            QString::number(meter.Port() == 65535 ? 1 : meter.Port() + 1));
         window.ithernet->sButton1->click();
         QVERIFY(!program->links.Connected);
         QCOMPARE(program->links.LinkType, int(ltEthernet));

@@ -1,6 +1,8 @@
 // The program settings window and the named looks: preview and "Отмена", the switches kept
 // for a later "ОК", the caption rules, the decimals box.
 
+#include "gui/app/settingpro.h"
+
 #include <QApplication>
 #include <QStyle>
 #include <QTest>
@@ -10,7 +12,6 @@
 
 #include "../unit/recording_ui.h"
 #include "core/meter_program.h"
-#include "gui/app/settingpro.h"
 #include "gui/app/themes.h"
 #include "gui_test_registry.h"
 
@@ -25,7 +26,7 @@ class ProgramSettingsWindowTest : public QObject {
     RecordingUi ui;
     std::unique_ptr<MeterProgram> program;
 
-private slots:
+  private slots:
     void init() {
         ApplyTheme(NoThemeName);
         ui = RecordingUi{};

@@ -18,7 +18,7 @@ class MeterProgram;
 
 class TFSettingPro : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFSettingPro(MeterProgram& program, QWidget* parent = nullptr);
 
     // "ОК": checks the decimals box, then applies theme, decimals and switches and closes.
@@ -27,21 +27,21 @@ public:
     // user set, for a later "ОК".
     void reject() override;
 
-    QGroupBox* sGroupBox1;     // "Внешний вид"
-    QComboBox* sComboBox1;     // the theme list
-    QGroupBox* sGroupBox2;     // "Конфигурирование модемов "
-    LinkLabel* sLabelGsm;      // "Инициализация GSM модемов"
-    LinkLabel* ImageGsm;       // its picture
-    QGroupBox* sGroupBox3;     // "Другие настройки"
-    QCheckBox* sCheckBox1;     // set the meter clock from the computer
-    QCheckBox* sCheckBox2;     // write the daylight-saving row
-    QCheckBox* sCheckBox3;     // send the new password
-    QCheckBox* sCheckBox4;     // read archives by mask
-    QLineEdit* sEdit1;         // decimals, one digit
-    QPushButton* sButton1;     // "ОК"
-    QPushButton* sButton2;     // "Отмена"
+    QGroupBox* sGroupBox1;  // "Внешний вид"
+    QComboBox* sComboBox1;  // the theme list
+    QGroupBox* sGroupBox2;  // "Конфигурирование модемов "
+    LinkLabel* sLabelGsm;   // "Инициализация GSM модемов"
+    LinkLabel* ImageGsm;    // its picture
+    QGroupBox* sGroupBox3;  // "Другие настройки"
+    QCheckBox* sCheckBox1;  // set the meter clock from the computer
+    QCheckBox* sCheckBox2;  // write the daylight-saving row
+    QCheckBox* sCheckBox3;  // send the new password
+    QCheckBox* sCheckBox4;  // read archives by mask
+    QLineEdit* sEdit1;      // decimals, one digit
+    QPushButton* sButton1;  // "ОК"
+    QPushButton* sButton2;  // "Отмена"
 
-private:
+  private:
     void BuildAppearanceGroup();
     void BuildModemGroup();
     void BuildOtherGroup();

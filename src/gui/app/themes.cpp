@@ -55,14 +55,13 @@ const char kPinstripe[] =
 
 // In the order of the theme list, without "<нет>".
 const std::array<ThemeLook, 11> kLooks = {{
-    {"MacMetal", 0xc4c4c4, 0x202020, 0xf4f4f4, 0x101010, 0xd6d6d6, 0x202020, 0x6b7c99,
-     0xffffff, kBrushedMetal},
+    {"MacMetal", 0xc4c4c4, 0x202020, 0xf4f4f4, 0x101010, 0xd6d6d6, 0x202020, 0x6b7c99, 0xffffff,
+     kBrushedMetal},
     {"MacOS", 0xececec, 0x1a1a1a, 0xffffff, 0x000000, 0xf6f6f6, 0x1a1a1a, 0x3875d7, 0xffffff,
      kAquaButtons},
-    {"MacOS2", 0xe0e0e0, 0x2b2b2b, 0xfafafa, 0x1e1e1e, 0xe9e9e9, 0x2b2b2b, 0x7f8c9d, 0xffffff,
+    {"MacOS2", 0xe0e0e0, 0x2b2b2b, 0xfafafa, 0x1e1e1e, 0xe9e9e9, 0x2b2b2b, 0x7f8c9d, 0xffffff, ""},
+    {"Office2003", 0xd5e4f7, 0x0b2b5c, 0xffffff, 0x000000, 0xc3daf9, 0x0b2b5c, 0xffc36b, 0x000000,
      ""},
-    {"Office2003", 0xd5e4f7, 0x0b2b5c, 0xffffff, 0x000000, 0xc3daf9, 0x0b2b5c, 0xffc36b,
-     0x000000, ""},
     {"Office2007 Black", 0x4d4d4d, 0xf0f0f0, 0xf5f5f5, 0x111111, 0x6a6a6a, 0xffffff, 0xf8ce6e,
      0x000000, ""},
     {"Office2007 Blue", 0xbfdbff, 0x15428b, 0xffffff, 0x000000, 0xd7e6f9, 0x15428b, 0xffd55a,
@@ -71,10 +70,9 @@ const std::array<ThemeLook, 11> kLooks = {{
      0x000000, ""},
     {"Vista", 0xe9eef6, 0x1b1b1b, 0xffffff, 0x000000, 0xe5f1fb, 0x1b1b1b, 0x3399ff, 0xffffff,
      kGlassWindows},
-    {"XPLuna", 0xece9d8, 0x000000, 0xffffff, 0x000000, 0xf4f3ee, 0x000000, 0x316ac5, 0xffffff,
+    {"XPLuna", 0xece9d8, 0x000000, 0xffffff, 0x000000, 0xf4f3ee, 0x000000, 0x316ac5, 0xffffff, ""},
+    {"XPSilver", 0xe0dfe3, 0x000000, 0xffffff, 0x000000, 0xf3f3f7, 0x000000, 0x7e7e9a, 0xffffff,
      ""},
-    {"XPSilver", 0xe0dfe3, 0x000000, 0xffffff, 0x000000, 0xf3f3f7, 0x000000, 0x7e7e9a,
-     0xffffff, ""},
     {"iOS4", 0xc5ccd4, 0x1f2a3a, 0xffffff, 0x000000, 0xdfe5ec, 0x1f2a3a, 0x2f7ce2, 0xffffff,
      kPinstripe},
 }};
@@ -113,14 +111,13 @@ const ThemeLook* FindLook(const std::string& name) {
 }
 
 QColor Blend(const QColor& a, const QColor& b) {
-    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2,
-                  (a.blue() + b.blue()) / 2);
+    return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
 QPalette PaletteOf(const ThemeLook& look) {
-    const QColor window(look.window), windowText(look.windowText), base(look.base),
-        text(look.text), button(look.button), buttonText(look.buttonText),
-        highlight(look.highlight), highlightedText(look.highlightedText);
+    const QColor window(look.window), windowText(look.windowText), base(look.base), text(look.text),
+        button(look.button), buttonText(look.buttonText), highlight(look.highlight),
+        highlightedText(look.highlightedText);
     QPalette palette(button, window);  // light, mid, dark and shadow follow the button
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, windowText);

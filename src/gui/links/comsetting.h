@@ -21,7 +21,7 @@ class MeterProgram;
 
 class TFCOMsetting : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFCOMsetting(MeterProgram& program, QWidget* parent = nullptr);
 
     // The stored settings and the address into the pages, the serial ports into their lists.
@@ -47,7 +47,7 @@ public:
 
     int ShownPage = 0;  // 0 optical, 1 RS-232, 2 modem, 3 Ethernet
 
-private:
+  private:
     MeterProgram& program_;
     QStackedLayout* pageStack_;
     std::array<LinkPage*, 4> pages_{};

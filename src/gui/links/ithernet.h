@@ -7,13 +7,13 @@ namespace orteva {
 
 class TFEthernet : public LinkPage {
     Q_OBJECT
-public:
+  public:
     TFEthernet(MeterProgram& program, QWidget* parent);
 
     QLineEdit* sTCPIP;    // dotted decimal
     QLineEdit* sPortSrv;  // decimal
 
-protected:
+  protected:
     bool Apply() override;
 };
 

@@ -15,8 +15,7 @@ namespace {
 const char kError[] = "Ошибка!";
 const char kAddressMessage[] = "Сетевой адрес должен быть числом от 0 до 255.";
 const char kSpeedMessage[] = "Скорость должна быть целым положительным числом (бит/с).";
-const char kTimeoutMessage[] =
-    "Время ожидания ответа должно быть целым положительным числом (мс).";
+const char kTimeoutMessage[] = "Время ожидания ответа должно быть целым положительным числом (мс).";
 const char kTcpPortMessage[] = "Удаленный порт должен быть числом от 1 до 65535.";
 
 }  // namespace

@@ -17,10 +17,10 @@ class MeterProgram;
 
 class LinkPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     LinkPage(MeterProgram& program, const QString& heading, QWidget* parent);
 
-    QLineEdit* adres_dev;  // the meter's network address, decimal text
+    QLineEdit* adres_dev;   // the meter's network address, decimal text
     QPushButton* sButton1;  // "ОК"
     QPushButton* sButton2;  // "Отмена"
 
@@ -32,11 +32,11 @@ public:
     // Shows entry `index`, or `typedText` as if typed when there is no such entry.
     static void ShowEntry(QComboBox* box, int index, const QString& typedText = QString());
 
-signals:
+  signals:
     void applied();    // the settings took effect: the window closes with OK
     void cancelled();  // "Отмена": nothing changed
 
-protected:
+  protected:
     // Checks every field, then stores the page's values; false (nothing stored) on a wrong one.
     virtual bool Apply() = 0;
 
@@ -57,7 +57,7 @@ protected:
 
     MeterProgram& program_;
 
-private:
+  private:
     std::optional<int> CheckRange(const QString& text, long minimum, long maximum,
                                   const char* message, QWidget* field);
 

@@ -7,8 +7,14 @@
 
 namespace orteva {
 
-enum LinkPicture { kModemPicture = 0, kRs232Picture = 1, kOptoPicture = 2, kGsmPicture = 3,
-                   kEthernetPicture = 4, kLinkPictureCount = 5 };
+enum LinkPicture {
+    kModemPicture = 0,
+    kRs232Picture = 1,
+    kOptoPicture = 2,
+    kGsmPicture = 3,
+    kEthernetPicture = 4,
+    kLinkPictureCount = 5
+};
 
 std::vector<QPixmap> MakeLinkPictures();
 

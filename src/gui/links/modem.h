@@ -7,16 +7,16 @@ namespace orteva {
 
 class TFModem : public LinkPage {
     Q_OBJECT
-public:
+  public:
     TFModem(MeterProgram& program, QWidget* parent);
 
     QComboBox* list_num_com;
     QComboBox* list_speed;      // between computer and modem
     QComboBox* list_type_call;  // "Тональный", "Импульсный"
     QLineEdit* phone_num;
-    QLineEdit* time_out;        // answer timeout, ms
+    QLineEdit* time_out;  // answer timeout, ms
 
-protected:
+  protected:
     bool Apply() override;
 };
 

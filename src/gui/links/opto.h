@@ -7,7 +7,7 @@ namespace orteva {
 
 class TFOpto : public LinkPage {
     Q_OBJECT
-public:
+  public:
     TFOpto(MeterProgram& program, QWidget* parent);
 
     QComboBox* list_num_com;
@@ -15,7 +15,7 @@ public:
     QComboBox* list_parity;   // shows even parity, disabled
     QComboBox* list_num_bit;  // shows one stop bit, disabled
 
-protected:
+  protected:
     bool Apply() override;
 };
 

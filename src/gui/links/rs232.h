@@ -7,7 +7,7 @@ namespace orteva {
 
 class TFRS232 : public LinkPage {
     Q_OBJECT
-public:
+  public:
     TFRS232(MeterProgram& program, QWidget* parent);
 
     QComboBox* list_num_com;
@@ -16,7 +16,7 @@ public:
     QComboBox* list_num_bit;  // "1", "2"
     QLineEdit* time_out;      // answer timeout, ms
 
-protected:
+  protected:
     bool Apply() override;
 };
 
