@@ -5,6 +5,7 @@
 #include "core/protocol/byte_packet.h"
 #include "core/protocol/crc16.h"
 #include "sim/config_payloads.h"
+#include "sim/measurement_payloads.h"
 
 namespace vl3sim {
 namespace {
@@ -28,7 +29,11 @@ MeterResponder::MeterResponder(SimOptions options, TimeSource now)
     : options_(std::move(options)),
       now_(std::move(now)),
       started_(now_()),
-      clock_(options_.data.clock_start.value_or(LocalTimeNow()), started_) {}
+      clock_(options_.data.clock_start.value_or(LocalTimeNow()), started_),
+      circuits_{{{1, CircuitType(options_.data.circuit_types, 1), options_.data.fault_word},
+                 {2, CircuitType(options_.data.circuit_types, 2), options_.data.fault_word},
+                 {3, CircuitType(options_.data.circuit_types, 3), options_.data.fault_word},
+                 {4, CircuitType(options_.data.circuit_types, 4), options_.data.fault_word}}} {}
 
 std::optional<orteva::Bytes> MeterResponder::Respond(const orteva::Bytes& frame) {
     if (frame.size() < 4 || !orteva::ChecksumMatches(frame.data(), frame.size())) {
@@ -83,14 +88,42 @@ Reply MeterResponder::Decide(const orteva::Bytes& request, SteadyTime now) {
     }
 }
 
-Reply MeterResponder::ReadData(const orteva::Bytes& request, SteadyTime /*now*/) {
+Reply MeterResponder::ReadData(const orteva::Bytes& request, SteadyTime now) {
     const std::uint8_t parameter = request[2];
-    if (parameter != 34) return Reply::Exception(kUnknownParameter);
-    // Argument c (byte 5) is the circuit. Every circuit has a units block, also an absent one.
+    const bool units = parameter == 34;
+    const bool current = parameter == 46;
+    const bool totals = parameter == 1 || parameter == 42 || parameter == 43 || parameter == 44;
+    if (!units && !current && !totals) return Reply::Exception(kUnknownParameter);
+
+    // Argument c (byte 5) is the circuit.
     const int circuit = request.size() > 5 ? request[5] : 0;
     if (circuit < 1 || circuit > 4) return Reply::Exception(kWrongArgument);
-    const CircuitUnitsBlock& units = options_.data.units[circuit - 1];
-    return Reply::Payload(orteva::Bytes(units.begin(), units.end()));
+    const MeterData& data = options_.data;
+    const CircuitUnitsBlock& block = data.units[circuit - 1];
+    // Every circuit has a units block, an absent one too.
+    if (units) return Reply::Payload(orteva::Bytes(block.begin(), block.end()));
+
+    // Measurements exist only for a present circuit of a known type.
+    const int type = CircuitType(data.circuit_types, circuit);
+    if (type < 1 || type > 5) return Reply::Exception(kWrongArgument);
+    HeatModel& model = circuits_[circuit - 1];
+    if (current) {
+        const double seconds = std::chrono::duration<double>(now - started_).count();
+        return Reply::Payload(CurrentValuesPayload(data.circuit_types, type, model.At(seconds),
+                                                   block, data.fault_word));
+    }
+    const CircuitReadings then = model.At(TotalsMoment(parameter, now));
+    return Reply::Payload(TotalsPayload(data.circuit_types, then.q1, then.q2, block));
+}
+
+double MeterResponder::TotalsMoment(std::uint8_t parameter, SteadyTime now) const {
+    const double seconds = std::chrono::duration<double>(now - started_).count();
+    const CalendarTime today = clock_.Now(now);
+    CalendarTime start{today.year, today.month, today.day, 0, 0, 0};
+    if (parameter == 1) return seconds;
+    if (parameter == 43 || parameter == 44) start.day = 1;
+    if (parameter == 44) start.month = 1;
+    return seconds - static_cast<double>(ToSerialSeconds(today) - ToSerialSeconds(start));
 }
 
 }  // namespace vl3sim

@@ -3,12 +3,14 @@
 // The front ends (TCP, pseudo-terminal) cut frames from their byte streams and pace the
 // answers; everything the meter decides happens here.
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <optional>
 
 #include "core/protocol/bytes.h"
 #include "sim/config_write_session.h"
+#include "sim/heat_model.h"
 #include "sim/meter_clock.h"
 #include "sim/reply.h"
 #include "sim/sim_options.h"
@@ -34,12 +36,16 @@ class MeterResponder {
   private:
     Reply Decide(const orteva::Bytes& request, SteadyTime now);
     Reply ReadData(const orteva::Bytes& request, SteadyTime now);
+    // Seconds of the heat model at the start of the meter's current day (42), month (43)
+    // or year (44), or now (1).
+    double TotalsMoment(std::uint8_t parameter, SteadyTime now) const;
 
     SimOptions options_;
     TimeSource now_;
     SteadyTime started_;
     MeterClock clock_;
     ConfigWriteSession writes_;
+    std::array<HeatModel, 4> circuits_;
     std::atomic<int> request_count_{0};
 };
 
