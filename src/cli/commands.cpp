@@ -42,18 +42,8 @@ int RunConfigCommand(MeterProgram& program, TerminalUi& ui, const std::string& o
         [&] { return ExportLines(reader.rows); }, outputPath);
 }
 
-int RunCurrentCommand(MeterProgram& program, TerminalUi& ui, int circuit,
+int RunCircuitCommand(MeterProgram& program, TerminalUi& ui, CircuitReader& reader, int circuit,
                       const std::string& outputPath) {
-    CurrentValuesReader& reader = program.currentValues;
-    reader.SelectedCircuit = circuit;
-    return ReadAndReport(
-        program, ui, reader.progress, [&] { reader.ReadAndShow(); },
-        [&] { return ExportLines(reader.Frame(circuit)); }, outputPath);
-}
-
-int RunTotalsCommand(MeterProgram& program, TerminalUi& ui, int circuit,
-                     const std::string& outputPath) {
-    TotalsReader& reader = program.totals;
     reader.SelectedCircuit = circuit;
     return ReadAndReport(
         program, ui, reader.progress, [&] { reader.ReadAndShow(); },

@@ -99,9 +99,9 @@ int main(int argc, char** argv) {
 
     int status;
     if (*current)
-        status = orteva::RunCurrentCommand(program, ui, circuit, outputPath);
+        status = orteva::RunCircuitCommand(program, ui, program.currentValues, circuit, outputPath);
     else if (*totals)
-        status = orteva::RunTotalsCommand(program, ui, circuit, outputPath);
+        status = orteva::RunCircuitCommand(program, ui, program.totals, circuit, outputPath);
     else
         status = orteva::RunConfigCommand(program, ui, outputPath);
     program.links.ReleaseLink();

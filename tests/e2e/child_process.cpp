@@ -32,22 +32,26 @@ std::string ReadAll(int fd) {
     return s;
 }
 
+// Starts the program with stdin from /dev/null and the given stdout and stderr (-1: keep).
+pid_t Spawn(const std::vector<std::string>& argv, int out, int err) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (out >= 0) dup2(out, STDOUT_FILENO);
+    if (err >= 0) dup2(err, STDERR_FILENO);
+    const int in = open("/dev/null", O_RDONLY);
+    dup2(in, STDIN_FILENO);
+    auto args = ArgvOf(argv);
+    execv(args[0], args.data());
+    _exit(127);
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv) {
     int out[2];
     if (pipe(out) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        const int in = open("/dev/null", O_RDONLY);
-        dup2(in, STDIN_FILENO);
-        auto args = ArgvOf(argv);
-        execv(args[0], args.data());
-        _exit(127);
-    }
+    fcntl(out[0], F_SETFD, FD_CLOEXEC);
+    pid_ = Spawn(argv, out[1], -1);
     close(out[1]);
     stdout_ = out[0];
 }
@@ -90,18 +94,9 @@ RunResult RunProgram(const std::vector<std::string>& argv) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) return result;
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        dup2(err[1], STDERR_FILENO);
-        close(out[0]);
-        close(err[0]);
-        const int in = open("/dev/null", O_RDONLY);
-        dup2(in, STDIN_FILENO);
-        auto args = ArgvOf(argv);
-        execv(args[0], args.data());
-        _exit(127);
-    }
+    fcntl(out[0], F_SETFD, FD_CLOEXEC);
+    fcntl(err[0], F_SETFD, FD_CLOEXEC);
+    const pid_t pid = Spawn(argv, out[1], err[1]);
     close(out[1]);
     close(err[1]);
     // Both pipes are small; read stderr after stdout is closed (the program exits).

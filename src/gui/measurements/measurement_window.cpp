@@ -3,13 +3,13 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "core/measurements/circuit_frames.h"
 #include "core/measurements/circuit_reader.h"
 #include "core/text/csv_file.h"
 #include "core/ui/user_interface.h"
+#include "gui/widgets/gauge_bar.h"
 
 namespace orteva {
 
@@ -47,29 +47,21 @@ MeasurementWindow::MeasurementWindow(CircuitReader& reader, UserInterface& ui,
     closeRow->addStretch(1);
     closeRow->addWidget(sButton1);
 
-    progress = new QProgressBar;
-    progress->setFormat("%p%");
-    progress->hide();
-    auto* status = new QStatusBar;
-    status->setSizeGripEnabled(false);
-    status->addWidget(progress, 1);
+    auto* status = new GaugeBar(reader_.progress, this);
+    progress = status->progress;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 1);
     layout->addLayout(closeRow);
     layout->addWidget(status);
 
-    reader_.progress.onChanged = [this] { ShowGauge(); };
     reader_.onCircuitListChanged = [this] { ShowCircuitList(); };
     connect(sButton1, &QPushButton::clicked, this, &QDialog::close);
     connect(sButton2, &QPushButton::clicked, this, &MeasurementWindow::sButton2Click);
     connect(sButton3, &QPushButton::clicked, this, &MeasurementWindow::sButton3Click);
 }
 
-MeasurementWindow::~MeasurementWindow() {
-    reader_.progress.onChanged = nullptr;
-    reader_.onCircuitListChanged = nullptr;
-}
+MeasurementWindow::~MeasurementWindow() { reader_.onCircuitListChanged = nullptr; }
 
 void MeasurementWindow::AddFrames(const std::array<CircuitValueFrame*, 4>& frames) {
     frames_ = frames;
@@ -104,14 +96,6 @@ bool MeasurementWindow::ExportTo(const QString& chosenName) {
 
 void MeasurementWindow::ShowCircuitList() {
     for (int k = 0; k < 4; ++k) sFrameBar1->SetItemVisible(k, reader_.CircuitShown[k]);
-}
-
-void MeasurementWindow::ShowGauge() {
-    const GaugeModel& gauge = reader_.progress;
-    progress->setRange(gauge.Minimum(), gauge.Maximum());
-    progress->setValue(gauge.Position());
-    progress->setVisible(gauge.Visible());
-    repaint();
 }
 
 }  // namespace orteva

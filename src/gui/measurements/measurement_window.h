@@ -45,7 +45,6 @@ protected:
 
 private:
     void ShowCircuitList();
-    void ShowGauge();
 
     CircuitReader& reader_;
     UserInterface& ui_;

@@ -3,10 +3,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "core/meter_program.h"
+#include "gui/widgets/gauge_bar.h"
 
 namespace orteva {
 namespace {
@@ -55,34 +55,19 @@ TFConfigVL::TFConfigVL(MeterProgram& program, QWidget* parent)
     buttons->addWidget(sButton3);
     groupLayout->addLayout(buttons);
 
-    progress = new QProgressBar;
-    progress->setFormat("%p%");
-    progress->hide();
-    auto* status = new QStatusBar;
-    status->setSizeGripEnabled(false);
-    status->addWidget(progress, 1);
+    auto* status = new GaugeBar(program.configuration.progress, this);
+    progress = status->progress;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 1);
     layout->addWidget(status);
 
-    program.configuration.progress.onChanged = [this] { ShowGauge(); };
     connect(sButton1, &QPushButton::clicked, this, &TFConfigVL::sButton1Click);
     connect(sButton3, &QPushButton::clicked, this, &QDialog::close);
 }
 
-TFConfigVL::~TFConfigVL() { program_.configuration.progress.onChanged = nullptr; }
-
 void TFConfigVL::sButton1Click() {
     program_.configuration.ReadAndShow();
-}
-
-void TFConfigVL::ShowGauge() {
-    const GaugeModel& gauge = program_.configuration.progress;
-    progress->setRange(gauge.Minimum(), gauge.Maximum());
-    progress->setValue(gauge.Position());
-    progress->setVisible(gauge.Visible());
-    repaint();
 }
 
 }  // namespace orteva

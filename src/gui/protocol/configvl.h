@@ -17,7 +17,6 @@ class TFConfigVL : public QDialog {
     Q_OBJECT
 public:
     explicit TFConfigVL(MeterProgram& program, QWidget* parent = nullptr);
-    ~TFConfigVL() override;
 
     QTableView* ValueListEditor1;
     QPushButton* sButton1;  // "Чтение"
@@ -29,8 +28,6 @@ public slots:
     void sButton1Click();
 
 private:
-    void ShowGauge();
-
     MeterProgram& program_;
     KeyValueModel* model_;
 };
