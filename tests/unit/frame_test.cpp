@@ -2,6 +2,7 @@
 
 #include "core/protocol/byte_packet.h"
 #include "core/protocol/crc16.h"
+#include "core/protocol/frame_trace.h"
 
 namespace orteva {
 namespace {
@@ -47,6 +48,26 @@ TEST(BytePacket, ReadRequestIsHeaderThenArguments) {
     EXPECT_EQ(PrependPacket(MakeByte(5), tail), (Bytes{5, 9, 9}));
     const std::uint8_t ten[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     EXPECT_EQ(PacketBytes(MakeBytes(ten, 10)).size(), 8u);
+}
+
+}  // namespace
+}  // namespace orteva
+
+namespace orteva {
+namespace {
+
+TEST(FrameTrace, PasswordsNeverShowInTheClear) {
+    // Password request with "47296135" and its checksum.
+    const Bytes password = WithChecksum({1, 31, 0, 0, '4', '7', '2', '9', '6', '1', '3', '5'});
+    EXPECT_EQ(FrameHex(password, FrameDirection::Sent),
+              "01 1F 00 00 ** ** ** ** ** ** ** ** ** **");
+    const Bytes newPassword = WithChecksum({1, 16, 37, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'});
+    EXPECT_EQ(FrameHex(newPassword, FrameDirection::Sent).substr(0, 14), "01 10 25 00 **");
+    EXPECT_EQ(FrameHex(newPassword, FrameDirection::Sent).find("61"), std::string::npos);
+    // Everything else shows as it is.
+    EXPECT_EQ(FrameHex(WithChecksum({1, 3, 0, 0, 0, 0}), FrameDirection::Sent),
+              "01 03 00 00 00 00 CA 45");
+    EXPECT_EQ(FrameHex({1, 16, 21, 0, 5}, FrameDirection::Sent), "01 10 15 00 05");
 }
 
 }  // namespace
