@@ -13,7 +13,7 @@
 namespace {
 
 class BenchUi : public orteva::UserInterface {
-public:
+  public:
     void ShowMessage(const std::string& caption, const std::string& text,
                      orteva::MessageIcon) override {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < rounds; ++i) {
         const auto start = std::chrono::steady_clock::now();
         program.configuration.ReadAndShow();
-        measuredMs += std::chrono::duration<double, std::milli>(
-                          std::chrono::steady_clock::now() - start)
-                          .count();
+        measuredMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         if (program.session.ExchangeFailed) return 1;
     }
     std::printf("rounds %d, exchanges %d\n", rounds, exchanges);

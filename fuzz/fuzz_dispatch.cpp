@@ -10,7 +10,7 @@
 namespace {
 
 class QuietUi : public orteva::UserInterface {
-public:
+  public:
     void ShowMessage(const std::string&, const std::string&, orteva::MessageIcon) override {}
     bool AskOkCancel(const std::string&, const std::string&, orteva::MessageIcon) override {
         return answer;

@@ -26,9 +26,12 @@ void ApplyLinkOverrides(const LinkOverrides& o, MeterProgram& program) {
     if (o.link) links.LinkType = LinkTypeByName(*o.link);
     const bool modem = links.LinkType == ltModem;
     if (o.port) {
-        if (links.LinkType == ltOpto) s.numOptoCom = *o.port;
-        else if (modem) s.numModemCom = *o.port;
-        else s.numCom = *o.port;
+        if (links.LinkType == ltOpto)
+            s.numOptoCom = *o.port;
+        else if (modem)
+            s.numModemCom = *o.port;
+        else
+            s.numCom = *o.port;
     }
     if (o.baud) (modem ? s.baudrateModem : s.baudrate) = static_cast<int>(*o.baud);
     if (o.timeoutMs) (modem ? s.timeout_call : s.timeout) = static_cast<int>(*o.timeoutMs);

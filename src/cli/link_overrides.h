@@ -10,8 +10,8 @@ namespace orteva {
 class MeterProgram;
 
 struct LinkOverrides {
-    std::optional<std::string> link;    // opto, rs232, modem, ethernet
-    std::optional<std::string> port;    // port of the chosen serial link
+    std::optional<std::string> link;  // opto, rs232, modem, ethernet
+    std::optional<std::string> port;  // port of the chosen serial link
     std::optional<long> baud;
     std::optional<std::string> parity;  // none, odd, even
     std::optional<int> stopBits;        // 1 or 2

@@ -1,7 +1,6 @@
 // orteva-cli: the program's reads from a terminal, for scripting and batch reading.
 
 #include <CLI/CLI.hpp>
-
 #include <clocale>
 #include <iostream>
 #include <memory>
@@ -73,9 +72,8 @@ int main(int argc, char** argv) {
     orteva::TerminalUi ui(answerYes);
     orteva::MeterProgram program(ui);
     orteva::IniFile ini;
-    ini.Load(settingsPath.empty()
-                 ? orteva::DefaultSettingsPath(orteva::RunningExecutablePath())
-                 : settingsPath);
+    ini.Load(settingsPath.empty() ? orteva::DefaultSettingsPath(orteva::RunningExecutablePath())
+                                  : settingsPath);
     program.LoadSettings(ini);
 
     std::unique_ptr<vl3sim::TcpSimulator> simulator;

@@ -5,19 +5,21 @@
 
 #include <chrono>
 
-#include "core/protocol/frame_trace.h"
 #include "core/protocol/bytes.h"
+#include "core/protocol/frame_trace.h"
 #include "core/ui/user_interface.h"
 #include "core/ui/view_models.h"
 
 namespace orteva {
 
 class TerminalUi : public UserInterface {
-public:
+  public:
     explicit TerminalUi(bool answerYes);
 
-    void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override;
-    bool AskOkCancel(const std::string& caption, const std::string& text, MessageIcon icon) override;
+    void ShowMessage(const std::string& caption, const std::string& text,
+                     MessageIcon icon) override;
+    bool AskOkCancel(const std::string& caption, const std::string& text,
+                     MessageIcon icon) override;
     void Sleep(int milliseconds) override;
     void SetDisconnectVisible(bool) override {}
 
@@ -26,7 +28,7 @@ public:
     // One trace line: milliseconds since start, direction, hex bytes.
     void TraceFrame(FrameDirection direction, const Bytes& frame);
 
-private:
+  private:
     bool answerYes_;
     bool progressOnTerminal_;
     std::chrono::steady_clock::time_point start_;

@@ -16,7 +16,7 @@ namespace orteva {
 class UserInterface;
 
 class MeterProgram {
-public:
+  public:
     explicit MeterProgram(UserInterface& ui, TcpTimings tcpTimings = {});
 
     // Program and link settings from the file. A stored network address that is not a

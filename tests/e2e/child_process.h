@@ -8,7 +8,7 @@
 namespace orteva {
 
 class ChildProcess {
-public:
+  public:
     // Starts the program; stdout is a pipe, stderr goes to a file.
     explicit ChildProcess(const std::vector<std::string>& argv);
     ~ChildProcess();  // SIGTERM, then waits
@@ -21,7 +21,7 @@ public:
     // Stops the program and returns its exit status (-1 when killed by a signal).
     int Stop();
 
-private:
+  private:
     int pid_ = -1;
     int stdout_ = -1;
     std::string buffered_;
@@ -42,12 +42,12 @@ int FreeLoopbackPort();
 
 // A fresh temporary directory, removed with the object.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     std::string Path(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -1,9 +1,8 @@
 // The configuration read from the command line against the simulated meter, over TCP,
 // over a pseudo-terminal and through a real serial-to-TCP gateway.
 
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -33,7 +32,7 @@ std::string RowValue(const RunResult& r, int row) {
 }
 
 class ConfigRead : public ::testing::Test {
-protected:
+  protected:
     // Starts vl3sim with the given options; returns its readiness line's address part.
     std::string StartSimulator(std::vector<std::string> options) {
         options.insert(options.begin(), VL3SIM_PATH);
@@ -52,8 +51,8 @@ protected:
         return RunProgram(args);
     }
     RunResult CliOverTcp(int port, std::vector<std::string> args = {}) {
-        std::vector<std::string> all = {"--link", "ethernet", "--host", "127.0.0.1",
-                                        "--tcp-port", std::to_string(port)};
+        std::vector<std::string> all = {"--link",    "ethernet",   "--host",
+                                        "127.0.0.1", "--tcp-port", std::to_string(port)};
         all.insert(all.end(), args.begin(), args.end());
         all.push_back("config");
         return Cli(all);
@@ -72,7 +71,8 @@ TEST_F(ConfigRead, FullReadOverTcpWritesTheCsvFile) {
     ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], "ID устройства;0302");
     for (int row = 0; row < 34; ++row)
-        if (row != 16) EXPECT_NE(RowValue(r, row), "") << lines[row];  // the password row stays empty
+        if (row != 16)
+            EXPECT_NE(RowValue(r, row), "") << lines[row];  // the password row stays empty
     EXPECT_NE(r.err.find(">> 00 03 00 00 00 00"), std::string::npos) << r.err;
 
     const RunResult withFile = Cli({"--link", "ethernet", "--host", "127.0.0.1", "--tcp-port",
@@ -181,8 +181,8 @@ TEST_F(ConfigRead, ThroughASerialToTcpGateway) {
     std::ofstream(yaml) << "connection: &meter\n"
                         << "  accepter: tcp,127.0.0.1," << port << "\n"
                         << "  connector: serialdev," << pty << ",9600n81,local\n";
-    ChildProcess gateway({"/usr/sbin/ser2net", "-n", "-d", "-u", "-c", yaml, "-P",
-                          dir_.Path("ser2net.pid")});
+    ChildProcess gateway(
+        {"/usr/sbin/ser2net", "-n", "-d", "-u", "-c", yaml, "-P", dir_.Path("ser2net.pid")});
     // ser2net prints nothing when ready: wait until its port accepts a connection.
     bool listening = false;
     for (int i = 0; i < 100 && !listening; ++i) {

@@ -13,7 +13,7 @@ namespace orteva {
 namespace {
 
 class MeasurementsCli : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         simulator_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{VL3SIM_PATH, "--tcp", "0", "--faults", "0x000A"});
@@ -23,8 +23,8 @@ protected:
     }
     RunResult Cli(const std::vector<std::string>& command) {
         std::vector<std::string> args = {ORTEVA_CLI_PATH, "--settings", dir_.Path("o.INI"),
-                                         "--link", "ethernet", "--host", "127.0.0.1",
-                                         "--tcp-port", port_};
+                                         "--link",        "ethernet",   "--host",
+                                         "127.0.0.1",     "--tcp-port", port_};
         args.insert(args.end(), command.begin(), command.end());
         return RunProgram(args);
     }
@@ -52,8 +52,9 @@ TEST_F(MeasurementsCli, CurrentValuesOfAnOpenSystemCircuit) {
     const std::string bytes = ReadFileBytes(csv);
     EXPECT_EQ(bytes, AsExportFile(r.out));
     // The title line in Windows-1251: "Параметры контура 1;Значения", then CR LF.
-    EXPECT_EQ(bytes.substr(0, 30), "\xCF\xE0\xF0\xE0\xEC\xE5\xF2\xF0\xFB \xEA\xEE\xED\xF2\xF3\xF0\xE0"
-                                   " 1;\xC7\xED\xE0\xF7\xE5\xED\xE8\xFF\r\n");
+    EXPECT_EQ(bytes.substr(0, 30),
+              "\xCF\xE0\xF0\xE0\xEC\xE5\xF2\xF0\xFB \xEA\xEE\xED\xF2\xF3\xF0\xE0"
+              " 1;\xC7\xED\xE0\xF7\xE5\xED\xE8\xFF\r\n");
 }
 
 TEST_F(MeasurementsCli, TotalsOfAOneFlowCircuit) {

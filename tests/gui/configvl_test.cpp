@@ -1,13 +1,14 @@
 // The configuration window's list: pick lists by key, typed-key rules, painting.
 
+#include "gui/protocol/configvl.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/meter_program.h"
-#include "gui/protocol/configvl.h"
-#include "gui_test_registry.h"
 #include "../unit/recording_ui.h"
+#include "core/meter_program.h"
+#include "gui_test_registry.h"
 
 namespace orteva {
 
@@ -26,7 +27,7 @@ class ConfigWindowTest : public QObject {
         return qobject_cast<QLineEdit*>(editor);
     }
 
-private slots:
+  private slots:
     void pickListsAreChosenByKeyText() {
         QCOMPARE(ConfigListDelegate::PickList("тип интерфейса").size(), 4);
         QCOMPARE(ConfigListDelegate::PickList("скорость обмена").size(), 8);
@@ -48,9 +49,8 @@ private slots:
         const Case cases[] = {
             {3, "", "CTP-17ab", "CTP-17ab"},   // free text up to 8 characters
             {3, "", "123456789", "12345678"},  // the ninth is refused
-            {16, "", "pass12345", "pass1234"},
-            {6, "", "1a2-3", "123"},           // digits only
-            {13, "9600", "0", "96000"},        // pick-list rows take typed text
+            {16, "", "pass12345", "pass1234"}, {6, "", "1a2-3", "123"},  // digits only
+            {13, "9600", "0", "96000"},  // pick-list rows take typed text
         };
         RecordingUi ui;
         MeterProgram program(ui);

@@ -8,8 +8,8 @@
 #include "gui_test_registry.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // A failing test must end, not wait on a debugger the crash handler starts.
     qputenv("QTEST_DISABLE_STACK_DUMP", "1");
     QApplication app(argc, argv);

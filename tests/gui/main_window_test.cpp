@@ -19,7 +19,7 @@ namespace orteva {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void firstStartUsesTheDefaultsAndWritesThemAtExit() {
         QTemporaryDir dir;
         const std::string path = (dir.path() + "/orteva.INI").toStdString();
@@ -36,19 +36,27 @@ private slots:
         }
         IniFile ini;
         QVERIFY(ini.Load(path));
-        for (const auto& [section, key] : std::vector<std::pair<std::string, std::string>>{
-                 {"setting_view", "curSkin"}, {"setting_view", "idCurSkin"}, {"setting", "adres"},
-                 {"setting", "mask"}, {"setting", "PC_Sync"}, {"setting", "ChangePass"},
-                 {"setting", "SetDayLight"}, {"setting", "num_digits"},
-                 {"setting_opto", "numOptoCom"}, {"setting_RS232", "type_connect"},
-                 {"setting_modem", "phone_number"}, {"TCPIP", "sPortSrv"}})
+        for (const auto& [section, key] :
+             std::vector<std::pair<std::string, std::string>>{{"setting_view", "curSkin"},
+                                                              {"setting_view", "idCurSkin"},
+                                                              {"setting", "adres"},
+                                                              {"setting", "mask"},
+                                                              {"setting", "PC_Sync"},
+                                                              {"setting", "ChangePass"},
+                                                              {"setting", "SetDayLight"},
+                                                              {"setting", "num_digits"},
+                                                              {"setting_opto", "numOptoCom"},
+                                                              {"setting_RS232", "type_connect"},
+                                                              {"setting_modem", "phone_number"},
+                                                              {"TCPIP", "sPortSrv"}})
             QVERIFY2(ini.HasKey(section, key), key.c_str());
         QCOMPARE(QString::fromStdString(ini.ReadString("setting_view", "curSkin", "")),
                  QString("Office2010 Blue"));
 
         // The file reloads to the same values.
         Application again({path, false});
-        QCOMPARE(QString::fromStdString(again.program.settings.themeName), QString("Office2010 Blue"));
+        QCOMPARE(QString::fromStdString(again.program.settings.themeName),
+                 QString("Office2010 Blue"));
         QCOMPARE(again.program.settings.decimals, 3);
         QCOMPARE(again.program.links.LinkType, int(ltRS232));
         QCOMPARE(QString::fromStdString(again.program.links.settings.sPortSrv), QString("10001"));
@@ -103,7 +111,8 @@ private slots:
         QCOMPARE(model->rowCount(), 34);
         for (int row = 0; row < 34; ++row) {
             if (row == 16) continue;  // the password row is never read
-            QVERIFY2(!model->index(row, 1).data().toString().isEmpty(), qPrintable(QString::number(row)));
+            QVERIFY2(!model->index(row, 1).data().toString().isEmpty(),
+                     qPrintable(QString::number(row)));
             QCOMPARE(model->index(row, 1).data().toString().toStdString(),
                      app.program.configuration.rows.Value(row));
         }
@@ -130,7 +139,8 @@ private slots:
         QVERIFY(app.program.session.ExchangeFailed);
         QVERIFY(answerer.texts.contains("Нет связи от ВЛ!"));
         QVERIFY(app.FConfigVL->progress->isHidden());
-        QCOMPARE(app.FConfigVL->ValueListEditor1->model()->index(0, 1).data().toString(), QString());
+        QCOMPARE(app.FConfigVL->ValueListEditor1->model()->index(0, 1).data().toString(),
+                 QString());
     }
 
     void demoModeDoesNotSaveItsLink() {

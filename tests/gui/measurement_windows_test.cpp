@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "../unit/recording_ui.h"
 #include "core/meter_program.h"
 #include "gui/measurements/curdata.h"
 #include "gui/measurements/sumacumdata.h"
 #include "gui_test_registry.h"
 #include "sim/tcp_simulator.h"
-#include "../unit/recording_ui.h"
 
 namespace orteva {
 
@@ -32,7 +32,7 @@ class MeasurementWindowsTest : public QObject {
         return s.str();
     }
 
-private slots:
+  private slots:
     void init() {
         vl3sim::SimOptions options;
         options.data.units[0][0] = 2;  // circuit 1 counts energy in ГДж

@@ -4,13 +4,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QStringList>
+#include <QTimer>
 
 namespace orteva {
 
 class ModalAnswerer : public QObject {
-public:
+  public:
     explicit ModalAnswerer(QMessageBox::StandardButton answer = QMessageBox::Ok) : answer_(answer) {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
@@ -26,7 +26,7 @@ public:
         texts.clear();
     }
 
-private:
+  private:
     void AnswerOpenBox() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return;

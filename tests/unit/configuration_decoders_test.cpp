@@ -10,7 +10,7 @@ namespace orteva {
 namespace {
 
 class ConfigDecoders : public ::testing::Test {
-protected:
+  protected:
     void Answer(std::uint8_t function, std::uint8_t parameter, const Bytes& payload) {
         Bytes bytes = {1, function, parameter, 0};
         bytes.insert(bytes.end(), payload.begin(), payload.end());
@@ -117,8 +117,8 @@ TEST_F(ConfigDecoders, UnitsOfTheRequestedCircuitAreShown) {
     EXPECT_EQ(program.session.UnitNames[2],
               (UnitTexts{"Гкал", "m3", "т", "m3/ч", "Мкал/ч", "°C", "ч", "МПа"}));
     program.configuration.ShowCircuitUnits();
-    const char* expected[] = {"Гкал", "0.000", "m3", "0.00", "т", "0.0", "°C", "0.00",
-                              "m3/ч", "0.00", "Мкал/ч", "0", "ч", "0", "МПа", "0.000"};
+    const char* expected[] = {"Гкал", "0.000", "m3",     "0.00", "т", "0.0", "°C",  "0.00",
+                              "m3/ч", "0.00",  "Мкал/ч", "0",    "ч", "0",   "МПа", "0.000"};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(Row(kRowFirstUnit + i), expected[i]) << i;
 }
 

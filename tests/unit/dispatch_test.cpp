@@ -10,7 +10,7 @@ namespace orteva {
 namespace {
 
 class Dispatch : public ::testing::Test {
-protected:
+  protected:
     // Puts an intact answer into AnswerBuffer as the exchange would and dispatches it.
     void Answer(Bytes bytes) {
         bytes = WithChecksum(bytes);
@@ -42,20 +42,19 @@ TEST_P(DispatchException, ShowsItsMessageAndSetsTheFlag) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllCodes, DispatchException,
-    ::testing::Values(ExceptionCase{0, nullptr, false},
-                      ExceptionCase{1, "Неизвестная функция", true},
-                      ExceptionCase{2, "Неизвестный параметр", true},
-                      ExceptionCase{3, "Ошибочный аргумент", true},
-                      ExceptionCase{4, "Несанкционированный доступ", true},
-                      ExceptionCase{5, "Блок поврежден", true},
-                      ExceptionCase{6, "Ошибка памяти", true},
-                      ExceptionCase{7, "Счетчик занят", true},
-                      ExceptionCase{8, "Несуществующая запись архива", true},
-                      ExceptionCase{9, "Ошибка связи!", true},
-                      ExceptionCase{10, nullptr, false},
-                      ExceptionCase{255, nullptr, false}));
+INSTANTIATE_TEST_SUITE_P(AllCodes, DispatchException,
+                         ::testing::Values(ExceptionCase{0, nullptr, false},
+                                           ExceptionCase{1, "Неизвестная функция", true},
+                                           ExceptionCase{2, "Неизвестный параметр", true},
+                                           ExceptionCase{3, "Ошибочный аргумент", true},
+                                           ExceptionCase{4, "Несанкционированный доступ", true},
+                                           ExceptionCase{5, "Блок поврежден", true},
+                                           ExceptionCase{6, "Ошибка памяти", true},
+                                           ExceptionCase{7, "Счетчик занят", true},
+                                           ExceptionCase{8, "Несуществующая запись архива", true},
+                                           ExceptionCase{9, "Ошибка связи!", true},
+                                           ExceptionCase{10, nullptr, false},
+                                           ExceptionCase{255, nullptr, false}));
 
 TEST_F(Dispatch, AccessRefusalIsQuietDuringThePasswordStep) {
     program.session.QuietAccessRefusal = true;
@@ -80,8 +79,8 @@ TEST_F(Dispatch, PasswordAndFinishAnswersChangeNothing) {
 
 TEST_F(Dispatch, ShortIntactAnswerFailsInsteadOfShowingOldBytes) {
     // An earlier long answer leaves bytes behind in the buffer.
-    Answer({1, 3, 17, 0, 'O', 'L', 'D', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    Answer({1, 3, 17, 0, 'O', 'L', 'D', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            0, 0, 0,  0, 0,   0,   0,   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     ASSERT_EQ(program.configuration.rows.Value(kRowMeterType), "OLD");
     program.configuration.ClearConfigRows();
     Answer({1, 3, 17, 0, 'N', 'E', 'W'});

@@ -1,6 +1,7 @@
+#include "core/links/link_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "core/links/link_manager.h"
 #include "core/meter_program.h"
 #include "pseudo_terminal.h"
 #include "recording_ui.h"
@@ -11,7 +12,7 @@ namespace orteva {
 namespace {
 
 class Links : public ::testing::Test {
-protected:
+  protected:
     RecordingUi ui;
     MeterProgram program{ui};
     LinkManager& links = program.links;

@@ -62,7 +62,7 @@ TEST(CircuitFrames, ExportCarriesEveryRowAndNameGetsOneExtension) {
 }
 
 class Decoders : public ::testing::Test {
-protected:
+  protected:
     void Answer(std::uint8_t parameter, const Bytes& payload) {
         Bytes bytes = {1, 4, parameter, 0};
         bytes.insert(bytes.end(), payload.begin(), payload.end());
@@ -139,14 +139,19 @@ TEST_P(CurrentLayouts, RowsGetNumbersDashesOrNothing) {
 INSTANTIATE_TEST_SUITE_P(
     ThreeLayouts, CurrentLayouts,
     ::testing::Values(
-        LayoutCase{1, 28, {5, 15, 16, 17}, {}, {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 22}},
-        LayoutCase{3, 60, {3, 5, 7, 9, 10, 12, 13, 15, 16, 17, 19, 21}, {4, 6, 8, 11, 14, 18, 20, 22}, {}},
-        LayoutCase{5, 92, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
-                   {}, {}}));
+        LayoutCase{
+            1, 28, {5, 15, 16, 17}, {}, {3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 18, 19, 20, 21, 22}},
+        LayoutCase{
+            3, 60, {3, 5, 7, 9, 10, 12, 13, 15, 16, 17, 19, 21}, {4, 6, 8, 11, 14, 18, 20, 22}, {}},
+        LayoutCase{5,
+                   92,
+                   {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
+                   {},
+                   {}}));
 
 TEST_F(Decoders, DecimalsComeFromTheCircuitsUnits) {
     program.session.RequestedCircuit = 1;
-    program.session.CircuitUnits[0][1] = 0;  // energy without decimals
+    program.session.CircuitUnits[0][1] = 0;   // energy without decimals
     program.session.CircuitUnits[0][11] = 1;  // temperatures with one
     Answer(46, CurrentPayload(1, 2, 60));
     EXPECT_EQ(program.currentValues.Frame(1).Value(3), "1235");
@@ -205,8 +210,7 @@ TEST_P(TotalsByType, EnergiesByCircuitType) {
 INSTANTIATE_TEST_SUITE_P(Types, TotalsByType,
                          ::testing::Values(TotalsCase{5, "12.500", "7.250"},
                                            TotalsCase{2, "12.500", "-"},
-                                           TotalsCase{4, "12.500", "-"},
-                                           TotalsCase{1, "-", "-"},
+                                           TotalsCase{4, "12.500", "-"}, TotalsCase{1, "-", "-"},
                                            TotalsCase{0, "12.500", "-"}));
 
 TEST_F(Decoders, TotalsUseTheProgramsDecimals) {
@@ -218,7 +222,7 @@ TEST_F(Decoders, TotalsUseTheProgramsDecimals) {
 
 // Reads against the simulated meter over a real loopback socket.
 class MeasurementReads : public ::testing::Test {
-protected:
+  protected:
     void Connect(vl3sim::SimOptions options) {
         meter = std::make_unique<vl3sim::TcpSimulator>(options);
         ASSERT_TRUE(meter->Start());
@@ -251,7 +255,7 @@ TEST_F(MeasurementReads, UnitsAreAskedForCircuitsOneToTheCountOfPresentOnes) {
 
 TEST_F(MeasurementReads, FailedUnitsAreReportedPerCircuitAndStopTheValues) {
     vl3sim::SimOptions options;
-    options.data.circuit_types = 0x0025;  // circuits 1 and 2
+    options.data.circuit_types = 0x0025;    // circuits 1 and 2
     options.exceptions = {{7, 2}, {7, 3}};  // both units requests: meter busy
     Connect(options);
     program.currentValues.ReadAndShow();

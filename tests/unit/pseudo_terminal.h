@@ -14,7 +14,7 @@
 namespace orteva {
 
 class PseudoTerminal {
-public:
+  public:
     PseudoTerminal() {
         master_ = posix_openpt(O_RDWR | O_NOCTTY);
         grantpt(master_);
@@ -56,7 +56,7 @@ public:
         return got;
     }
 
-private:
+  private:
     int master_ = -1;
     int keeper_ = -1;
     std::string slavePath_;

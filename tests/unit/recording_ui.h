@@ -10,7 +10,7 @@
 namespace orteva {
 
 class RecordingUi : public UserInterface {
-public:
+  public:
     struct Message {
         std::string caption;
         std::string text;

@@ -1,9 +1,10 @@
+#include "core/links/serial_port.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
-#include "core/links/serial_port.h"
 #include "pseudo_terminal.h"
 
 namespace orteva {

@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class IniFileOnDisk : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "orteva-ini-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 // Sets an environment variable for one test and puts the old value back afterwards.
 class ScopedEnvironment {
-public:
+  public:
     ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
         if (value)
@@ -33,13 +33,13 @@ public:
             unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
 
 class SettingsLocation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "orteva-location-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include "core/links/tcp_client.h"
 
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <thread>
 
-#include "core/links/tcp_client.h"
 #include "core/protocol/crc16.h"
 
 namespace orteva {
@@ -19,7 +19,7 @@ using namespace std::chrono;
 
 // A gateway played by the test: accepts one connection and runs a script on it.
 class ScriptedGateway {
-public:
+  public:
     explicit ScriptedGateway(std::function<void(int client)> script) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
@@ -42,7 +42,7 @@ public:
     }
     int Port() const { return port_; }
 
-private:
+  private:
     int listener_;
     int port_ = 0;
     std::thread thread_;

@@ -13,8 +13,7 @@ const char kError[] = "Ошибка!";
 
 }  // namespace
 
-LinkManager::LinkManager(UserInterface& ui, TcpTimings tcpTimings)
-    : ui_(ui), tcp_(tcpTimings) {}
+LinkManager::LinkManager(UserInterface& ui, TcpTimings tcpTimings) : ui_(ui), tcp_(tcpTimings) {}
 
 void LinkManager::ApplySettings(const LinkSettings& loaded) {
     settings = loaded;
@@ -51,8 +50,8 @@ bool LinkManager::EnsureLinkOpen() {
     return Connected;
 }
 
-void LinkManager::OpenSerialLink(const std::string& portName, long baud, long timeout,
-                                 int parity, int stopIndex) {
+void LinkManager::OpenSerialLink(const std::string& portName, long baud, long timeout, int parity,
+                                 int stopIndex) {
     ReleaseSerial();  // never leave an earlier port object held
     const auto device = DevicePathForPort(portName);
     if (!device) {
@@ -78,7 +77,8 @@ void LinkManager::OpenSerialLink(const std::string& portName, long baud, long ti
     // Slow lines: byte times grow, so both limits follow the speed.
     if (baud < 1200) {
         PortParams.readInterval = static_cast<std::uint32_t>(19200 / baud);
-        PortParams.readTotal = static_cast<std::uint32_t>(192000 / baud + (baud >= 300 ? 2000 : 4000));
+        PortParams.readTotal =
+            static_cast<std::uint32_t>(192000 / baud + (baud >= 300 ? 2000 : 4000));
     }
 
     Serial = std::make_unique<MSerial>(PortParams);

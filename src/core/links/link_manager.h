@@ -17,7 +17,7 @@ class UserInterface;
 enum TLinkType : int { ltOpto = 0, ltRS232 = 1, ltModem = 2, ltEthernet = 3, ltHangUp = 4 };
 
 class LinkManager {
-public:
+  public:
     explicit LinkManager(UserInterface& ui, TcpTimings tcpTimings = {});
 
     // Loaded settings become the current link type too.
@@ -43,7 +43,7 @@ public:
     std::unique_ptr<MSerial> Serial;
     TPortParams PortParams;
 
-private:
+  private:
     UserInterface& ui_;
     TcpClient tcp_;
 };

@@ -9,9 +9,10 @@
 namespace orteva {
 
 class MSerial : public Transport {
-public:
+  public:
     // Opens and configures the port; never throws. The outcome is IsOpen and ErrorCode:
-    // 0 none, 1 open failed, 2 reading line settings failed, 3 settings refused, 4 timeouts refused.
+    // 0 none, 1 open failed, 2 reading line settings failed, 3 settings refused, 4 timeouts
+    // refused.
     explicit MSerial(const TPortParams& params);
     ~MSerial() override;
     MSerial(const MSerial&) = delete;
@@ -25,10 +26,10 @@ public:
 
     bool IsOpen = false;
     int ErrorCode = 0;
-    int SystemError = 0;       // errno of the failure
-    std::string ErrorText;     // the system's text for it, for the user
+    int SystemError = 0;    // errno of the failure
+    std::string ErrorText;  // the system's text for it, for the user
 
-private:
+  private:
     void Fail(int code, int error);
     TPortParams params_;
     int fd_ = -1;

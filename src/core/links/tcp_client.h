@@ -8,13 +8,13 @@
 namespace orteva {
 
 struct TcpTimings {
-    int connectMs = 20000;   // give up connecting after this
-    int receiveMs = 20000;   // give up when nothing at all has come
-    int silenceMs = 100;     // an answer has ended when nothing follows for this long
+    int connectMs = 20000;  // give up connecting after this
+    int receiveMs = 20000;  // give up when nothing at all has come
+    int silenceMs = 100;    // an answer has ended when nothing follows for this long
 };
 
 class TcpClient : public Transport {
-public:
+  public:
     explicit TcpClient(TcpTimings timings = {});
     ~TcpClient() override;
     TcpClient(const TcpClient&) = delete;
@@ -33,7 +33,7 @@ public:
     int Read(std::uint8_t* buffer, int maximum) override;
     void PurgeInput() override;
 
-private:
+  private:
     TcpTimings timings_;
     int fd_ = -1;
 };

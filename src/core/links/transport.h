@@ -6,7 +6,7 @@
 namespace orteva {
 
 class Transport {
-public:
+  public:
     virtual ~Transport() = default;
     // Discards stale input, then sends; returns the bytes written (0 on failure).
     virtual int Write(const std::uint8_t* data, int length) = 0;

@@ -10,7 +10,7 @@
 namespace orteva {
 
 class CircuitReader {
-public:
+  public:
     virtual ~CircuitReader() = default;
 
     // The window's "Чтение" for SelectedCircuit.
@@ -25,7 +25,7 @@ public:
     std::function<void()> onCircuitListChanged;
     GaugeModel progress;
 
-protected:
+  protected:
     explicit CircuitReader(std::array<KeyValueTable, 4> frames) : frames_(std::move(frames)) {}
     // Shows the entries of the present circuits; the selection stays, even when hidden.
     void ShowPresentCircuits(const std::array<int, 4>& circuitTypes) {
@@ -33,7 +33,7 @@ protected:
         if (onCircuitListChanged) onCircuitListChanged();
     }
 
-private:
+  private:
     std::array<KeyValueTable, 4> frames_;
 };
 

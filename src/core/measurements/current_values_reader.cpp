@@ -118,7 +118,8 @@ std::string CurrentValuesReader::Measured(int offset, int quantity) const {
 
 void CurrentValuesReader::DecodeVolumeCircuitValues(int type) {
     KeyValueTable& frame = Frame(session_.RequestedCircuit);
-    const Field fields[] = {{2, 5, Volume}, {6, 15, kTimeField}, {10, 16, kTimeField}, {24, 17, Flow}};
+    const Field fields[] = {
+        {2, 5, Volume}, {6, 15, kTimeField}, {10, 16, kTimeField}, {24, 17, Flow}};
     for (const Field& f : fields) {
         frame.SetValue(f.row, Measured(f.offset, f.quantity));
         progress.Step();
@@ -131,7 +132,7 @@ void CurrentValuesReader::DecodeVolumeCircuitValues(int type) {
 
 void CurrentValuesReader::DecodeOneFlowCircuitValues(int type) {
     progress.Step();
-    const Field fields[] = {{2, 3, Energy},       {6, 5, Volume},       {10, 7, Mass},
+    const Field fields[] = {{2, 3, Energy},       {6, 5, Volume},        {10, 7, Mass},
                             {14, 9, Temperature}, {18, 10, Temperature}, {22, 12, Pressure},
                             {26, 13, Pressure},   {30, 15, kTimeField},  {34, 16, kTimeField},
                             {48, 17, Flow},       {52, 19, Flow},        {56, 21, Power}};
@@ -142,13 +143,12 @@ void CurrentValuesReader::DecodeOneFlowCircuitValues(int type) {
 
 void CurrentValuesReader::DecodeOpenCircuitValues(int type) {
     progress.Step();
-    const Field fields[] = {{2, 3, Energy},        {6, 4, Energy},        {10, 5, Volume},
-                            {14, 6, Volume},       {18, 7, Mass},         {22, 8, Mass},
-                            {26, 9, Temperature},  {30, 10, Temperature}, {34, 11, Temperature},
-                            {38, 12, Pressure},    {42, 13, Pressure},    {46, 14, Pressure},
-                            {50, 15, kTimeField},  {54, 16, kTimeField},  {68, 17, Flow},
-                            {72, 18, Flow},        {76, 19, Flow},        {80, 20, Flow},
-                            {84, 21, Power},       {88, 22, Power}};
+    const Field fields[] = {
+        {2, 3, Energy},        {6, 4, Energy},       {10, 5, Volume},      {14, 6, Volume},
+        {18, 7, Mass},         {22, 8, Mass},        {26, 9, Temperature}, {30, 10, Temperature},
+        {34, 11, Temperature}, {38, 12, Pressure},   {42, 13, Pressure},   {46, 14, Pressure},
+        {50, 15, kTimeField},  {54, 16, kTimeField}, {68, 17, Flow},       {72, 18, Flow},
+        {76, 19, Flow},        {80, 20, Flow},       {84, 21, Power},      {88, 22, Power}};
     for (const Field& f : fields) TextOfRow(f.row) = Measured(f.offset, f.quantity);
     TextOfRow(kFaultRow) = FormatFaultCodes(U16At(session_.Payload() + 64));
     ShowCurrentValueTexts(type);

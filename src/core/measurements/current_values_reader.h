@@ -14,7 +14,7 @@ class MeterSession;
 class ConfigurationReader;
 
 class CurrentValuesReader : public CircuitReader {
-public:
+  public:
     CurrentValuesReader(MeterSession& session, ConfigurationReader& configuration);
 
     void ReadAndShow() override;
@@ -24,7 +24,7 @@ public:
 
     std::array<std::string, 21> CurrentValueTexts;  // rows 3 to 23
 
-private:
+  private:
     void DecodeCurrentValues(int n);
     void DecodeVolumeCircuitValues(int type);
     void DecodeOneFlowCircuitValues(int type);

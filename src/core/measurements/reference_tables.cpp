@@ -47,7 +47,13 @@ const TextTable ErrorFlagNames = {
     "замыкание датчика температуры 1 F5",
     "замыкание датчика температуры 2 F6",
     "замыкание датчика температуры 3 F7",
-    "tmp", "tmp", "tmp", "tmp", "tmp", "tmp", "tmp",
+    "tmp",
+    "tmp",
+    "tmp",
+    "tmp",
+    "tmp",
+    "tmp",
+    "tmp",
     "end",
 };
 
@@ -95,7 +101,7 @@ int CircuitTypeOf(const std::uint8_t* word, int circuit) {
 
 UnitTexts UnitTextsOf(const CircuitUnitsBlock& block) {
     static const TextTable* const kUnitTables[kQuantityCount] = {
-        &EnergyUnitNames, &VolumeUnitNames, &MassUnitNames,        &FlowUnitNames,
+        &EnergyUnitNames, &VolumeUnitNames,      &MassUnitNames, &FlowUnitNames,
         &PowerUnitNames,  &TemperatureUnitNames, &TimeUnitNames, &PressureUnitNames};
     UnitTexts texts;
     for (int q = 0; q < kQuantityCount; ++q) texts[q] = TableText(*kUnitTables[q], block[2 * q]);

@@ -25,7 +25,8 @@ const Moment kMoments[] = {{1, 3, 4}, {42, 10, 11}, {43, 17, 18}, {44, 24, 25}};
 
 TotalsReader::TotalsReader(MeterSession& session, ConfigurationReader& configuration,
                            const ProgramSettings& settings)
-    : CircuitReader({MakeTotalsFrame(1), MakeTotalsFrame(2), MakeTotalsFrame(3), MakeTotalsFrame(4)}),
+    : CircuitReader(
+          {MakeTotalsFrame(1), MakeTotalsFrame(2), MakeTotalsFrame(3), MakeTotalsFrame(4)}),
       session_(session),
       configuration_(configuration),
       settings_(settings) {

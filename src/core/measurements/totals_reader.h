@@ -13,14 +13,14 @@ class ConfigurationReader;
 struct ProgramSettings;
 
 class TotalsReader : public CircuitReader {
-public:
+  public:
     TotalsReader(MeterSession& session, ConfigurationReader& configuration,
                  const ProgramSettings& settings);
 
     void ReadAndShow() override;
     void ReadAccumulatedTotals(int circuit);
 
-private:
+  private:
     void DecodeTotals(int rowOfA, int rowOfB);
 
     MeterSession& session_;

@@ -126,8 +126,8 @@ void ConfigurationReader::ReadConfiguration() {
     if (!session_.ExchangeFailed) ReadCircuitUnits();
     if (!session_.ExchangeFailed) {
         // The daylight-saving switch is read with six zero bytes after the parameter.
-        session_.Exchange(PrependPacket(MakeHeader(session_.NetworkAddress, fcReadConfig, 27),
-                                        Bytes(6, 0)));
+        session_.Exchange(
+            PrependPacket(MakeHeader(session_.NetworkAddress, fcReadConfig, 27), Bytes(6, 0)));
     }
 }
 

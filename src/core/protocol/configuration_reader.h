@@ -32,7 +32,7 @@ enum ConfigRow {
 };
 
 class ConfigurationReader {
-public:
+  public:
     // Registers the configuration decoders with the session.
     explicit ConfigurationReader(MeterSession& session);
 
@@ -50,7 +50,7 @@ public:
     KeyValueTable rows;   // the configuration list
     GaugeModel progress;  // the configuration window's gauge
 
-private:
+  private:
     void RequestConfig(std::uint8_t parameter);
     void DecodeDeviceId();
     void DecodeCircuitTypes();

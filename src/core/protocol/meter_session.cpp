@@ -81,8 +81,8 @@ bool MeterSession::RequirePayload(int n, int payloadBytes) {
     return false;
 }
 
-void MeterSession::RegisterDecoder(std::uint8_t function, std::uint8_t parameter,
-                                   int payloadBytes, Decoder decoder) {
+void MeterSession::RegisterDecoder(std::uint8_t function, std::uint8_t parameter, int payloadBytes,
+                                   Decoder decoder) {
     routes_[{function, parameter}] = Route{payloadBytes, std::move(decoder)};
 }
 

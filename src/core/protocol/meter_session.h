@@ -19,7 +19,7 @@ class LinkManager;
 class UserInterface;
 
 class MeterSession {
-public:
+  public:
     MeterSession(LinkManager& links, UserInterface& ui);
 
     // Sends one request (without checksum) and decodes its answer; the outcome is
@@ -65,7 +65,7 @@ public:
     std::array<CircuitUnitsBlock, 4> CircuitUnits{};
     std::array<UnitTexts, 4> UnitNames{};
 
-private:
+  private:
     struct Route {
         int payloadBytes;
         Decoder decoder;

@@ -13,7 +13,7 @@
 namespace orteva {
 
 class IniFile {
-public:
+  public:
     // Reads the file; false when it is missing, unreadable or not a regular file, and the
     // contents are then empty.
     bool Load(const std::string& path);
@@ -43,7 +43,7 @@ public:
     void WriteInteger(const std::string& section, const std::string& key, long value);
     void WriteBool(const std::string& section, const std::string& key, bool value);
 
-private:
+  private:
     enum class LineKind { Other, Section, Entry };
 
     struct Line {

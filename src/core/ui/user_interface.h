@@ -9,7 +9,7 @@ namespace orteva {
 enum class MessageIcon { Warning, Information, Error };
 
 class UserInterface {
-public:
+  public:
     virtual ~UserInterface() = default;
 
     // A message box with an OK button.

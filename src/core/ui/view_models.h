@@ -10,7 +10,7 @@ namespace orteva {
 
 // A two-column list of fixed keys and values set by the program.
 class KeyValueTable {
-public:
+  public:
     explicit KeyValueTable(std::vector<std::string> keys);
 
     int RowCount() const { return static_cast<int>(keys_.size()); }
@@ -22,14 +22,14 @@ public:
 
     std::function<void(int row)> onChanged;
 
-private:
+  private:
     std::vector<std::string> keys_;
     std::vector<std::string> values_;
 };
 
 // A progress gauge shown as a percentage of its range.
 class GaugeModel {
-public:
+  public:
     void Show(int minimum, int maximum, int position);
     void SetPosition(int position);
     void SetMaximum(int maximum);
@@ -44,7 +44,7 @@ public:
 
     std::function<void()> onChanged;
 
-private:
+  private:
     void Changed();
     bool visible_ = false;
     int minimum_ = 0;

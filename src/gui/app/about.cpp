@@ -32,9 +32,9 @@ TFAbout::TFAbout(QWidget* parent) : QDialog(parent) {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     title->setFont(titleFont);
     right->addWidget(title);
-    for (const char* line : {"Программа предназначена для чтения ", "параметров теплосчетчика ВЛ-3",
-                             "а также теплосчетчиков ВЛ-2 и ВЛ-3М", "версия 1.03",
-                             "Разработка: команда Orteva"})
+    for (const char* line :
+         {"Программа предназначена для чтения ", "параметров теплосчетчика ВЛ-3",
+          "а также теплосчетчиков ВЛ-2 и ВЛ-3М", "версия 1.03", "Разработка: команда Orteva"})
         right->addWidget(new QLabel(line));
     authorLabel = new LinkLabel("Написать авторам: orteva@example.org");
     right->addWidget(authorLabel);

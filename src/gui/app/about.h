@@ -10,7 +10,7 @@ namespace orteva {
 
 class TFAbout : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFAbout(QWidget* parent = nullptr);
 
     LinkLabel* Image2;       // the picture; opens a new mail to the authors

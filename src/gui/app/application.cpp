@@ -16,9 +16,8 @@
 namespace orteva {
 
 Application::Application(const StartOptions& options)
-    : settingsPath_(options.settingsPath.empty()
-                        ? DefaultSettingsPath(RunningExecutablePath())
-                        : options.settingsPath) {
+    : settingsPath_(options.settingsPath.empty() ? DefaultSettingsPath(RunningExecutablePath())
+                                                 : options.settingsPath) {
     // The main window first: it switches to the user's locale and loads the settings.
     std::setlocale(LC_ALL, "");
     IniFile ini;

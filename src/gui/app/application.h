@@ -32,7 +32,7 @@ struct StartOptions {
 };
 
 class Application {
-public:
+  public:
     explicit Application(const StartOptions& options);
     ~Application();
 
@@ -52,7 +52,7 @@ public:
     std::unique_ptr<TFSettingPro> FSettingPro;
     std::unique_ptr<TFSumAcumData> FSumAcumData;
 
-private:
+  private:
     void StartDemoMeter();
 
     std::string settingsPath_;

@@ -7,7 +7,7 @@ namespace orteva {
 
 class TFrame2 : public LabelFrame {
     Q_OBJECT
-public:
+  public:
     using LabelFrame::LabelFrame;
 };
 

@@ -10,9 +10,11 @@
 namespace orteva {
 
 class GuiUserInterface : public UserInterface {
-public:
-    void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override;
-    bool AskOkCancel(const std::string& caption, const std::string& text, MessageIcon icon) override;
+  public:
+    void ShowMessage(const std::string& caption, const std::string& text,
+                     MessageIcon icon) override;
+    bool AskOkCancel(const std::string& caption, const std::string& text,
+                     MessageIcon icon) override;
     void Sleep(int milliseconds) override;
     void SetDisconnectVisible(bool visible) override;
 

@@ -32,10 +32,11 @@ TFMain::TFMain(MeterProgram& program, AppWindows& windows, std::function<void()>
     sFrameBar1 = new FrameBar;
     sFrameBar1->setFixedWidth(kBarWidth);
     sFrameBar1->AddItem("Основные ", [this] {
-        auto* frame = new TMainFrame({{"Конфигурация ВЛ", [this] { Open(&AppWindows::FConfigVL); }},
-                                      {"Текущие значения ВЛ", [this] { Open(&AppWindows::FCurData); }},
-                                      {"Архивы ВЛ", [this] { Open(&AppWindows::FArj); }},
-                                      {"Архив событий ВЛ", [this] { Open(&AppWindows::FArjEv); }}});
+        auto* frame =
+            new TMainFrame({{"Конфигурация ВЛ", [this] { Open(&AppWindows::FConfigVL); }},
+                            {"Текущие значения ВЛ", [this] { Open(&AppWindows::FCurData); }},
+                            {"Архивы ВЛ", [this] { Open(&AppWindows::FArj); }},
+                            {"Архив событий ВЛ", [this] { Open(&AppWindows::FArjEv); }}});
         entries_.push_back({frame->labels[0], &AppWindows::FConfigVL});
         entries_.push_back({frame->labels[1], &AppWindows::FCurData});
         entries_.push_back({frame->labels[2], &AppWindows::FArj});
@@ -44,11 +45,10 @@ TFMain::TFMain(MeterProgram& program, AppWindows& windows, std::function<void()>
         return frame;
     });
     sFrameBar1->AddItem("Разное", [this] {
-        auto* frame = new TFrame2(
-            {{"Конфигурация", [this] { Open(&AppWindows::FCOMsetting); }},
-             {"Настройка", [this] { Open(&AppWindows::FSettingPro); }},
-             {"Поддержка", [] { QDesktopServices::openUrl(kSupportSite); }},
-             {"О программе...", [this] { Open(&AppWindows::FAbout); }}});
+        auto* frame = new TFrame2({{"Конфигурация", [this] { Open(&AppWindows::FCOMsetting); }},
+                                   {"Настройка", [this] { Open(&AppWindows::FSettingPro); }},
+                                   {"Поддержка", [] { QDesktopServices::openUrl(kSupportSite); }},
+                                   {"О программе...", [this] { Open(&AppWindows::FAbout); }}});
         entries_.push_back({frame->labels[0], &AppWindows::FCOMsetting});
         entries_.push_back({frame->labels[1], &AppWindows::FSettingPro});
         entries_.push_back({frame->labels[3], &AppWindows::FAbout});
@@ -60,35 +60,61 @@ TFMain::TFMain(MeterProgram& program, AppWindows& windows, std::function<void()>
     sFrameBar1->SetItemVisible(kDisconnectItem, false);
 
     sTabSheet1 = BuildPage({
-        {"Конфигурация", "Конфигурация ВЛ", Picture::Configuration, &AppWindows::FConfigVL,
+        {"Конфигурация",
+         "Конфигурация ВЛ",
+         Picture::Configuration,
+         &AppWindows::FConfigVL,
          {"Выполняет чтение конфигурации ВЛ, идентификационный номер, тип прибора",
           "заводской номер, дата выпуска,  версия ПО, сетевой адрес, идентификатор пользователя ",
           "конфигурация порта связи, дата и время переключения сезонов  и т.д...."}},
-        {"Текущие значения", "Текущие значения ВЛ", Picture::CurrentValues, &AppWindows::FCurData,
+        {"Текущие значения",
+         "Текущие значения ВЛ",
+         Picture::CurrentValues,
+         &AppWindows::FCurData,
          {"Выполняет считывание текущих значений температуры, давления, расхода и мощности"}},
-        {"Архивы", "Архивы ВЛ", Picture::Archives, &AppWindows::FArj,
+        {"Архивы",
+         "Архивы ВЛ",
+         Picture::Archives,
+         &AppWindows::FArj,
          {"Выполняет чтение часовых, суточных, месячных и годовых архивов",
           "теплосчетчика с возможностью экспорта данных в файл и  ", "вывода на печать"}},
-        {"Сумарные значения", "Суммарные накопленные значения ВЛ", Picture::Totals,
+        {"Сумарные значения",
+         "Суммарные накопленные значения ВЛ",
+         Picture::Totals,
          &AppWindows::FSumAcumData,
          {"Выполняет считывание сумарных значений накопленной энергии, массы, объема,",
           "накопленные значения на начало суток, накопленные значения на начало месяца,",
           "накопленные значения на начало года, общее время работы, время работы без ошибок."}},
-        {"Архив ошибок", "Архив событий ВЛ", Picture::Events, &AppWindows::FArjEv,
+        {"Архив ошибок",
+         "Архив событий ВЛ",
+         Picture::Events,
+         &AppWindows::FArjEv,
          {"Выполняет чтение архивов ошибок работы, предупреждений и ",
           "корректировок теплосчетчика ВЛ-3"}},
     });
     sTabSheet3 = BuildPage({
-        {"Конфигурация", "Конфигурация параметров связи", Picture::Link, &AppWindows::FCOMsetting,
+        {"Конфигурация",
+         "Конфигурация параметров связи",
+         Picture::Link,
+         &AppWindows::FCOMsetting,
          {"Настройки параметров связи по последовательному каналу"}},
-        {"Настройка", "Настройки программы", Picture::Settings, &AppWindows::FSettingPro,
+        {"Настройка",
+         "Настройки программы",
+         Picture::Settings,
+         &AppWindows::FSettingPro,
          {"Настройка внешнего вида программы, настройка синхронизации времени,  настройка ",
           "установки пароля, первичная инициализация модемов"}},
-        {"Поддержка", "Посетить сайт", Picture::Support, nullptr,
+        {"Поддержка",
+         "Посетить сайт",
+         Picture::Support,
+         nullptr,
          {"На сайте можно получить дополнительную информацию о программе",
           "Orteva описание работы с программой, а так же техническую документацию",
           "на теплосчетчик ВЛ-3  "}},
-        {"Информация", "О программе", Picture::About, &AppWindows::FAbout,
+        {"Информация",
+         "О программе",
+         Picture::About,
+         &AppWindows::FAbout,
          {"Информация об авторских правах и версии программы"}},
     });
 
@@ -187,9 +213,7 @@ void TFMain::closeEvent(QCloseEvent* event) {
 
 LinkLabel* TFMain::TitleLabel(const QString& text) const { return findChild<LinkLabel*>(text); }
 
-TMainFrame* TFMain::MainFrame() const {
-    return qobject_cast<TMainFrame*>(sFrameBar1->Frame(0));
-}
+TMainFrame* TFMain::MainFrame() const { return qobject_cast<TMainFrame*>(sFrameBar1->Frame(0)); }
 
 TFrame2* TFMain::Frame2() const { return qobject_cast<TFrame2*>(sFrameBar1->Frame(1)); }
 

@@ -24,7 +24,7 @@ extern const QUrl kContactMail;
 
 class TFMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // `onClose` writes the settings; it runs after an open link has been closed.
     TFMain(MeterProgram& program, AppWindows& windows, std::function<void()> onClose,
            QWidget* parent = nullptr);
@@ -45,13 +45,13 @@ public:
 
     static constexpr int kDisconnectItem = 3;
 
-public slots:
+  public slots:
     void DisconnectClick();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     struct Group {
         QString caption;
         QString title;
@@ -66,7 +66,7 @@ private:
     MeterProgram& program_;
     AppWindows& windows_;
     std::function<void()> onClose_;
-    std::vector<std::pair<QWidget*, QDialog* AppWindows::*>> entries_;  // clickable → window
+    std::vector<std::pair<QWidget*, QDialog * AppWindows::*>> entries_;  // clickable → window
 };
 
 }  // namespace orteva

@@ -19,14 +19,14 @@ struct FrameEntry {
 // A column of clickable labels; shared by both frames of the main window's bar.
 class LabelFrame : public QFrame {
     Q_OBJECT
-public:
+  public:
     LabelFrame(const std::vector<FrameEntry>& entries, QWidget* parent = nullptr);
     std::vector<LinkLabel*> labels;
 };
 
 class TMainFrame : public LabelFrame {
     Q_OBJECT
-public:
+  public:
     using LabelFrame::LabelFrame;
 };
 

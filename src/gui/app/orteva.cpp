@@ -12,7 +12,7 @@ namespace {
 
 // An error escaping an event handler is shown, and the program goes on.
 class OrtevaQApplication : public QApplication {
-public:
+  public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* event) override {
         try {
@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     try {
-        orteva::Application program(
-            {parser.value(settings).toStdString(), parser.isSet(demo)});
+        orteva::Application program({parser.value(settings).toStdString(), parser.isSet(demo)});
         program.FMain->show();
         return app.exec();
     } catch (const std::exception& e) {

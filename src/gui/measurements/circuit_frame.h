@@ -13,19 +13,19 @@ namespace orteva {
 
 class HighlightedRowsDelegate : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     // `rows` are table rows (the title row is 0).
     HighlightedRowsDelegate(std::set<int> rows, QObject* parent);
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
-private:
+  private:
     std::set<int> rows_;
 };
 
 class CircuitValueFrame : public QFrame {
     Q_OBJECT
-public:
+  public:
     CircuitValueFrame(KeyValueTable& table, std::set<int> highlightedRows, int captionWidth,
                       int valueWidth, QWidget* parent = nullptr);
 

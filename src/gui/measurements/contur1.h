@@ -8,7 +8,7 @@ namespace orteva {
 // The headings of the four moments stand out: rows 1, 2, 9, 16 and 23.
 class TFContur1 : public CircuitValueFrame {
     Q_OBJECT
-public:
+  public:
     explicit TFContur1(KeyValueTable& table, QWidget* parent = nullptr)
         : CircuitValueFrame(table, {1, 2, 9, 16, 23}, 267, 267, parent) {}
 };

@@ -9,7 +9,7 @@ class MeterProgram;
 
 class TFCurData : public MeasurementWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFCurData(MeterProgram& program, QWidget* parent = nullptr);
 };
 

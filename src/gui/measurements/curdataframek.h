@@ -8,29 +8,29 @@ namespace orteva {
 // Rows 1 and 2 ("Текущие значения", "Тип контура") stand out.
 class TFCurDataFrame : public CircuitValueFrame {
     Q_OBJECT
-public:
+  public:
     explicit TFCurDataFrame(KeyValueTable& table, QWidget* parent = nullptr)
         : CircuitValueFrame(table, {1, 2}, 355, 179, parent) {}
 };
 
 class TFCurDataFrameK1 : public TFCurDataFrame {
     Q_OBJECT
-public:
+  public:
     using TFCurDataFrame::TFCurDataFrame;
 };
 class TFCurDataFrameK2 : public TFCurDataFrame {
     Q_OBJECT
-public:
+  public:
     using TFCurDataFrame::TFCurDataFrame;
 };
 class TFCurDataFrameK3 : public TFCurDataFrame {
     Q_OBJECT
-public:
+  public:
     using TFCurDataFrame::TFCurDataFrame;
 };
 class TFCurDataFrameK4 : public TFCurDataFrame {
     Q_OBJECT
-public:
+  public:
     using TFCurDataFrame::TFCurDataFrame;
 };
 

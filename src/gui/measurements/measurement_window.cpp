@@ -81,9 +81,9 @@ void MeasurementWindow::SelectCircuit(int circuit) {
 void MeasurementWindow::sButton2Click() { reader_.ReadAndShow(); }
 
 void MeasurementWindow::sButton3Click() {
-    const QString name = QFileDialog::getSaveFileName(this, "Экспорт", QString(),
-                                                      "файл экспорта (*csv)", nullptr,
-                                                      QFileDialog::DontConfirmOverwrite);
+    const QString name =
+        QFileDialog::getSaveFileName(this, "Экспорт", QString(), "файл экспорта (*csv)", nullptr,
+                                     QFileDialog::DontConfirmOverwrite);
     if (!name.isEmpty()) ExportTo(name);
 }
 

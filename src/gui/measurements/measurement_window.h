@@ -18,7 +18,7 @@ class UserInterface;
 
 class MeasurementWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     ~MeasurementWindow() override;
 
     // Writes the selected circuit's list to `chosenName` (".csv" added when missing);
@@ -26,24 +26,24 @@ public:
     bool ExportTo(const QString& chosenName);
     CircuitValueFrame* Frame(int circuit) const { return frames_.at(circuit - 1); }
 
-    FrameBar* sFrameBar1;  // the circuit list
+    FrameBar* sFrameBar1;   // the circuit list
     QPushButton* sButton1;  // "Закрыть"
     QPushButton* sButton2;  // "Чтение"
     QPushButton* sButton3;  // "Экспорт..."
     QProgressBar* progress;
 
-public slots:
+  public slots:
     void SelectCircuit(int circuit);
     void sButton2Click();
     void sButton3Click();
 
-protected:
+  protected:
     MeasurementWindow(CircuitReader& reader, UserInterface& ui, const QString& caption,
                       QWidget* parent);
     // Subclasses make their frames; frame k shows circuit k's table.
     void AddFrames(const std::array<CircuitValueFrame*, 4>& frames);
 
-private:
+  private:
     void ShowCircuitList();
 
     CircuitReader& reader_;

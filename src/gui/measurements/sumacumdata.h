@@ -9,10 +9,10 @@ class MeterProgram;
 
 class TFSumAcumData : public MeasurementWindow {
     Q_OBJECT
-public:
+  public:
     explicit TFSumAcumData(MeterProgram& program, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };
 

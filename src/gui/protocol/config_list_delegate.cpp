@@ -98,8 +98,8 @@ bool ConfigListDelegate::eventFilter(QObject* editor, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Only keys that type something (and Backspace) are filtered; moving and
         // finishing the edit stay free.
-        const bool types = key->key() == Qt::Key_Backspace ||
-                           (!key->text().isEmpty() && key->text()[0].isPrint());
+        const bool types =
+            key->key() == Qt::Key_Backspace || (!key->text().isEmpty() && key->text()[0].isPrint());
         if (types && !AcceptsKey(RowOf(editor), EditorText(editor), key->key(), key->text()))
             return true;
     }

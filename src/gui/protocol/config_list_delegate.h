@@ -8,7 +8,7 @@ namespace orteva {
 
 class ConfigListDelegate : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     // The choices of a row's pick list, by its key text; empty for rows without one.
@@ -24,7 +24,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
-protected:
+  protected:
     bool eventFilter(QObject* editor, QEvent* event) override;
 };
 

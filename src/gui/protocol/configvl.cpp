@@ -66,8 +66,6 @@ TFConfigVL::TFConfigVL(MeterProgram& program, QWidget* parent)
     connect(sButton3, &QPushButton::clicked, this, &QDialog::close);
 }
 
-void TFConfigVL::sButton1Click() {
-    program_.configuration.ReadAndShow();
-}
+void TFConfigVL::sButton1Click() { program_.configuration.ReadAndShow(); }
 
 }  // namespace orteva

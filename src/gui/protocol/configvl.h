@@ -15,7 +15,7 @@ class MeterProgram;
 
 class TFConfigVL : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFConfigVL(MeterProgram& program, QWidget* parent = nullptr);
 
     QTableView* ValueListEditor1;
@@ -24,10 +24,10 @@ public:
     QPushButton* sButton3;  // "Закрыть"
     QProgressBar* progress;
 
-public slots:
+  public slots:
     void sButton1Click();
 
-private:
+  private:
     MeterProgram& program_;
     KeyValueModel* model_;
 };

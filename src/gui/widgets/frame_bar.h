@@ -12,7 +12,7 @@ namespace orteva {
 
 class FrameBar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FrameBar(QWidget* parent = nullptr);
 
     // Adds an item; `makeFrame` builds its frame the first time the item unfolds.
@@ -26,10 +26,10 @@ public:
     QToolButton* Title(int index) const { return items_.at(index).title; }
     int Count() const { return static_cast<int>(items_.size()); }
 
-signals:
+  signals:
     void itemClicked(int index);
 
-private:
+  private:
     struct Item {
         QToolButton* title = nullptr;
         QWidget* frame = nullptr;

@@ -11,14 +11,14 @@ namespace orteva {
 
 class GaugeBar : public QStatusBar {
     Q_OBJECT
-public:
+  public:
     // `window` is repainted at each step, so that a read in progress shows.
     GaugeBar(GaugeModel& gauge, QWidget* window);
     ~GaugeBar() override;
 
     QProgressBar* progress;
 
-private:
+  private:
     void Show();
 
     GaugeModel& gauge_;

@@ -11,7 +11,7 @@ namespace orteva {
 
 class KeyValueModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     // `editable` tells which value rows the user may edit. With `titleRow`, row 0 of the
     // table is the header and the model's rows are the table's rows 1 to n.
     KeyValueModel(KeyValueTable& table, std::function<bool(int row)> editable,
@@ -31,7 +31,7 @@ public:
     // Called after a row changed, so that the view can paint at once, mid-read.
     std::function<void()> onRowChanged;
 
-private:
+  private:
     KeyValueTable& table_;
     std::function<bool(int)> editable_;
     int firstRow_;

@@ -9,22 +9,22 @@ namespace orteva {
 
 class LinkLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit LinkLabel(const QString& text = {}, QWidget* parent = nullptr);
     // Title labels underline themselves under the mouse.
     void SetHoverUnderline(bool on) { hoverUnderline_ = on; }
     bool Underlined() const { return font().underline(); }
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     void SetUnderline(bool on);
     bool hoverUnderline_ = false;
 };

@@ -15,16 +15,26 @@ struct Badge {
 
 Badge BadgeOf(Picture picture) {
     switch (picture) {
-        case Picture::Configuration: return {QColor(86, 140, 214), QColor(38, 84, 160), "К"};
-        case Picture::CurrentValues: return {QColor(236, 120, 76), QColor(188, 60, 40), "t°"};
-        case Picture::Archives: return {QColor(110, 180, 110), QColor(50, 120, 60), "А"};
-        case Picture::Totals: return {QColor(160, 120, 200), QColor(100, 60, 150), "Σ"};
-        case Picture::Events: return {QColor(240, 190, 70), QColor(200, 130, 20), "!"};
-        case Picture::Link: return {QColor(90, 170, 200), QColor(30, 110, 150), "↔"};
-        case Picture::Settings: return {QColor(150, 150, 160), QColor(90, 90, 105), "Н"};
-        case Picture::Support: return {QColor(80, 180, 170), QColor(30, 120, 110), "www"};
-        case Picture::About: return {QColor(120, 150, 220), QColor(60, 80, 170), "i"};
-        case Picture::Modem: return {QColor(200, 110, 150), QColor(140, 50, 100), "☎"};
+        case Picture::Configuration:
+            return {QColor(86, 140, 214), QColor(38, 84, 160), "К"};
+        case Picture::CurrentValues:
+            return {QColor(236, 120, 76), QColor(188, 60, 40), "t°"};
+        case Picture::Archives:
+            return {QColor(110, 180, 110), QColor(50, 120, 60), "А"};
+        case Picture::Totals:
+            return {QColor(160, 120, 200), QColor(100, 60, 150), "Σ"};
+        case Picture::Events:
+            return {QColor(240, 190, 70), QColor(200, 130, 20), "!"};
+        case Picture::Link:
+            return {QColor(90, 170, 200), QColor(30, 110, 150), "↔"};
+        case Picture::Settings:
+            return {QColor(150, 150, 160), QColor(90, 90, 105), "Н"};
+        case Picture::Support:
+            return {QColor(80, 180, 170), QColor(30, 120, 110), "www"};
+        case Picture::About:
+            return {QColor(120, 150, 220), QColor(60, 80, 170), "i"};
+        case Picture::Modem:
+            return {QColor(200, 110, 150), QColor(140, 50, 100), "☎"};
     }
     return {Qt::gray, Qt::darkGray, "?"};
 }

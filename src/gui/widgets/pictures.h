@@ -7,7 +7,18 @@
 
 namespace orteva {
 
-enum class Picture { Configuration, CurrentValues, Archives, Totals, Events, Link, Settings, Support, About, Modem };
+enum class Picture {
+    Configuration,
+    CurrentValues,
+    Archives,
+    Totals,
+    Events,
+    Link,
+    Settings,
+    Support,
+    About,
+    Modem
+};
 
 QPixmap DrawPicture(Picture picture, int size);
 QPixmap DrawLogo(int size);
