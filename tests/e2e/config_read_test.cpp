@@ -70,9 +70,10 @@ TEST_F(ConfigRead, FullReadOverTcpWritesTheCsvFile) {
     const auto lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[0], "ID устройства;0302");
-    for (int row = 0; row < 34; ++row)
-        if (row != 16)
-            EXPECT_NE(RowValue(r, row), "") << lines[row];  // the password row stays empty
+    for (int row = 0; row < 34; ++row) {
+        if (row == 16) continue;  // the password row is never read
+        EXPECT_NE(RowValue(r, row), "") << lines[row];
+    }
     EXPECT_NE(r.err.find(">> 00 03 00 00 00 00"), std::string::npos) << r.err;
 
     const RunResult withFile = Cli({"--link", "ethernet", "--host", "127.0.0.1", "--tcp-port",
