@@ -36,7 +36,9 @@ bool TcpSimulator::Start(std::uint16_t port) {
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(fd, 8) != 0 ||
         getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        const int error = errno;  // for the caller's message
         close(fd);
+        errno = error;
         return false;
     }
     listen_fd_ = fd;

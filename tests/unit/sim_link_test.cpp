@@ -149,8 +149,26 @@ TEST(SimPty, AnswersWhileThePortIsOpenedAndClosedForEveryRequest) {
         ASSERT_TRUE(orteva::ChecksumMatches(answer.data(), answer.size()));
         EXPECT_EQ((Bytes(answer.begin(), answer.begin() + 4)), (Bytes{1, 3, 32, 0}));
         close(fd);
+        // Now and then leave the port closed for a while, as between a user's clicks:
+        // the line must not hang up meanwhile.
+        if (i % 50 == 0) usleep(50000);
     }
     EXPECT_EQ(sim.RequestCount(), 200);
+}
+
+TEST(SimPty, SlaveStartsRaw) {
+    // Before the program sets anything, the line must neither echo answers back into the
+    // simulator nor translate or swallow bytes.
+    PtySimulator sim(Fixed());
+    ASSERT_TRUE(sim.Start());
+    const int fd = open(sim.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    termios t{};
+    ASSERT_EQ(tcgetattr(fd, &t), 0);
+    EXPECT_EQ(t.c_lflag & (ECHO | ICANON | ISIG | IEXTEN), 0u);
+    EXPECT_EQ(t.c_iflag & (ICRNL | IXON | ISTRIP | INLCR | IGNCR), 0u);
+    EXPECT_EQ(t.c_oflag & OPOST, 0u);
+    close(fd);
 }
 
 TEST(SimPty, BinaryBytesPassUnchanged) {
