@@ -67,6 +67,17 @@ TEST_F(MeasurementsCli, TotalsOfAOneFlowCircuit) {
     EXPECT_EQ(ReadFileBytes(csv), AsExportFile(r.out));
 }
 
+TEST_F(MeasurementsCli, CurrentValuesOverTheOpticalLink) {
+    ChildProcess meter({VL3SIM_PATH, "--pty", "--baud", "2400"});
+    const std::string ready = meter.ReadLine();
+    ASSERT_FALSE(ready.empty());
+    const RunResult r = RunProgram({ORTEVA_CLI_PATH, "--settings", dir_.Path("o.INI"), "--link",
+                                    "opto", "--port", ready.substr(ready.find(' ') + 1),
+                                    "current", "--circuit", "3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Тип контура;измерение объема\n"), std::string::npos) << r.out;
+}
+
 TEST_F(MeasurementsCli, CircuitOutsideOneToFourIsAUsageError) {
     EXPECT_EQ(Cli({"current", "--circuit", "5"}).status, 2);
 }
