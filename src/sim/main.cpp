@@ -14,16 +14,16 @@
 
 int main(int argc, char** argv) {
     vl3sim::SimOptions options;
-    CLI::App app("Simulated ВЛ-3 heat meter", "vl3sim");
+    CLI::App app("Имитатор теплосчетчика ВЛ-3", "vl3sim");
     vl3sim::AddSimOptions(app, options);
     int tcp_port = -1;
     bool pty = false;
-    app.add_option("--tcp", tcp_port, "serve on 127.0.0.1:PORT (0 = a free port)")
+    app.add_option("--tcp", tcp_port, "работать на 127.0.0.1:ПОРТ (0 = свободный порт)")
         ->check(CLI::Range(0, 65535));
-    app.add_flag("--pty", pty, "serve on a pseudo-terminal of its own");
+    app.add_flag("--pty", pty, "работать на собственном псевдотерминале");
     CLI11_PARSE(app, argc, argv);
     if (tcp_port < 0 && !pty) {
-        std::fprintf(stderr, "vl3sim: give --tcp PORT and/or --pty\n");
+        std::fprintf(stderr, "vl3sim: укажите --tcp ПОРТ и/или --pty\n");
         return 2;
     }
 
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     if (tcp_port >= 0) {
         tcp = std::make_unique<vl3sim::TcpSimulator>(options);
         if (!tcp->Start(static_cast<std::uint16_t>(tcp_port))) {
-            std::perror("vl3sim: cannot listen on 127.0.0.1");
+            std::perror("vl3sim: не удалось открыть порт на 127.0.0.1");
             return 1;
         }
         std::printf("tcp 127.0.0.1:%u\n", static_cast<unsigned>(tcp->Port()));
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     if (pty) {
         pseudo_terminal = std::make_unique<vl3sim::PtySimulator>(options);
         if (!pseudo_terminal->Start()) {
-            std::perror("vl3sim: cannot open a pseudo-terminal");
+            std::perror("vl3sim: не удалось открыть псевдотерминал");
             return 1;
         }
         std::printf("pty %s\n", pseudo_terminal->SlavePath().c_str());

@@ -18,7 +18,7 @@ CLI::Option* AddParsed(CLI::App& app, const std::string& name, const std::string
         name,
         [name, parse, store](const std::string& text) {
             const std::optional<Value> value = parse(text);
-            if (!value) throw CLI::ValidationError(name, "invalid value '" + text + "'");
+            if (!value) throw CLI::ValidationError(name, "недопустимое значение '" + text + "'");
             store(*value);
         },
         help);
@@ -57,7 +57,7 @@ CLI::Option* AddRepeated(CLI::App& app, const std::string& name, const std::stri
         [name, parse, store](const std::vector<std::string>& texts) {
             for (const std::string& text : texts) {
                 const std::optional<Value> value = parse(text);
-                if (!value) throw CLI::ValidationError(name, "invalid value '" + text + "'");
+                if (!value) throw CLI::ValidationError(name, "недопустимое значение '" + text + "'");
                 store(*value);
             }
         },
@@ -68,84 +68,84 @@ CLI::Option* AddRepeated(CLI::App& app, const std::string& name, const std::stri
 
 void AddSimOptions(CLI::App& app, SimOptions& o) {
     MeterData& d = o.data;
-    app.set_config("--data", "", "data file of key = value lines (keys: the long option names)")
+    app.set_config("--data", "", "файл данных из строк ключ = значение (ключи: длинные имена параметров)")
         ->type_name("FILE");
     app.config_formatter(std::make_shared<DataFileFormat>());
     app.allow_config_extras(CLI::config_extras_mode::error);
 
     // The meter's data.
-    AddNumber(app, "--address", "own network address; answer only requests to it (default: any)",
+    AddNumber(app, "--address", "свой сетевой адрес; отвечать только на запросы к нему (по умолчанию: любой)",
               255, [&o](unsigned long v) {
                   o.data.network_address = static_cast<std::uint8_t>(v);
                   o.answer_any_address = false;
               });
-    AddNumber(app, "--id", "device identifier (default 515)", 0xFFFF,
+    AddNumber(app, "--id", "идентификатор устройства (по умолчанию 515)", 0xFFFF,
               [&d](unsigned long v) { d.device_id = static_cast<std::uint16_t>(v); });
-    AddText(app, "--type-text", "meter type text, at most 32 Windows-1251 characters", 32,
+    AddText(app, "--type-text", "тип теплосчетчика, не более 32 символов Windows-1251", 32,
             d.type_text);
-    AddText(app, "--serial", "serial number, at most 8 characters", 8, d.serial_number);
-    AddText(app, "--user-id", "user identifier, at most 8 characters", 8, d.user_id);
-    AddText(app, "--software", "software version, at most 4 characters", 4, d.software_version);
-    AddTime(app, "--manufactured", "manufacture date \"YYYY-MM-DD hh:mm:ss\"",
+    AddText(app, "--serial", "заводской номер, не более 8 символов", 8, d.serial_number);
+    AddText(app, "--user-id", "ID пользователя, не более 8 символов", 8, d.user_id);
+    AddText(app, "--software", "версия ПО, не более 4 символов", 4, d.software_version);
+    AddTime(app, "--manufactured", "дата выпуска \"ГГГГ-ММ-ДД чч:мм:сс\"",
             [&d](const CalendarTime& t) { d.manufactured = t; });
     AddTime(app, "--clock",
-            "meter clock start \"YYYY-MM-DD hh:mm:ss\" (default: local time); the clock runs on",
+            "начальное время часов ВЛ \"ГГГГ-ММ-ДД чч:мм:сс\" (по умолчанию: местное время); часы идут",
             [&d](const CalendarTime& t) { d.clock_start = t; });
-    AddNumber(app, "--interface-baud", "interface baud rate reported (default 9600)", 0xFFFF,
+    AddNumber(app, "--interface-baud", "скорость обмена интерфейса (по умолчанию 9600)", 0xFFFF,
               [&d](unsigned long v) { d.interface_baud = static_cast<std::uint16_t>(v); });
     AddNumber(app, "--interface-type",
-              "interface code: 0 optical, 1 +M-Bus, 2 +RS-232, 3 +RS-485 (default 2)", 255,
+              "код интерфейса: 0 оптопорт, 1 +M-Bus, 2 +RS-232, 3 +RS-485 (по умолчанию 2)", 255,
               [&d](unsigned long v) { d.interface_type = static_cast<std::uint8_t>(v); });
-    AddNumber(app, "--interface-parity", "parity code: 0 none, 1 odd, 2 even (default 2)", 255,
+    AddNumber(app, "--interface-parity", "код паритета: 0 нет, 1 нечет, 2 чет (по умолчанию 2)", 255,
               [&d](unsigned long v) { d.interface_parity = static_cast<std::uint8_t>(v); });
-    AddNumber(app, "--interface-stop-bits", "stop bits (default 1)", 255,
+    AddNumber(app, "--interface-stop-bits", "число стоп бит (по умолчанию 1)", 255,
               [&d](unsigned long v) { d.interface_stop_bits = static_cast<std::uint8_t>(v); });
-    AddNumber(app, "--daylight", "daylight-saving switch 0 or 1 (default 0)", 1,
+    AddNumber(app, "--daylight", "переход на летнее время: 0 или 1 (по умолчанию 0)", 1,
               [&d](unsigned long v) { d.daylight_saving = v == 1; });
     AddNumber(app, "--circuit-types",
-              "circuit-type word, circuit 1 in the lowest 4 bits (0x0521: byte 0 = 0x21, "
-              "byte 1 = 0x05; default 0x0125)",
+              "слово типов контуров, контур 1 в младших 4 битах (0x0521: байт 0 = 0x21, "
+              "байт 1 = 0x05; по умолчанию 0x0125)",
               0xFFFF, [&d](unsigned long v) { d.circuit_types = static_cast<std::uint16_t>(v); });
     AddRepeated<CircuitUnitsSetting>(
         app, "--units",
-        "units of a circuit \"C:U,D,...\": circuit 1-4, then 8 pairs of unit code and decimals "
-        "(energy, volume, mass, flow, power, temperature, time, pressure); repeatable",
+        "единицы контура \"К:Е,Д,...\": контур 1-4, затем 8 пар код единицы и число знаков "
+        "(энергия, объем, масса, расход, мощность, температура, время, давление); повторяемый",
         ParseCircuitUnits, [&d](const CircuitUnitsSetting& s) { d.units[s.circuit - 1] = s.block; })
         ->type_name("C:LIST");
-    AddNumber(app, "--faults", "current fault word of every circuit, bit i = Fi (default 0)",
+    AddNumber(app, "--faults", "слово текущих неисправностей всех контуров, бит i = Fi (по умолчанию 0)",
               0xFFFF, [&d](unsigned long v) { d.fault_word = static_cast<std::uint16_t>(v); });
-    AddText(app, "--password", "password that unlocks writing, at most 8 characters", 8,
+    AddText(app, "--password", "пароль, разрешающий запись, не более 8 символов", 8,
             d.password);
 
     // Faults of the line.
-    app.add_flag("--silent", o.silent, "never answer");
-    app.add_flag("--bad-crc", o.bad_crc, "corrupt the checksum of every answer");
+    app.add_flag("--silent", o.silent, "никогда не отвечать");
+    app.add_flag("--bad-crc", o.bad_crc, "портить контрольную сумму каждого ответа");
     AddRepeated<InjectedException>(
         app, "--exception",
-        "answer the K-th request (from 1) with exception CODE: CODE@K; repeatable",
+        "ответить на K-й запрос (с 1) исключением КОД: КОД@K; повторяемый",
         ParseInjectedException, [&o](const InjectedException& e) { o.exceptions.push_back(e); })
         ->type_name("CODE@K");
     AddParsed<SplitAnswer>(app, "--split",
-                           "send BYTES bytes of each answer, pause MS, then the rest: BYTES:MS",
+                           "передать первые БАЙТ байт ответа, пауза МС, затем остаток: БАЙТ:МС",
                            ParseSplitAnswer, [&o](const SplitAnswer& s) { o.split = s; })
         ->type_name("BYTES:MS");
-    AddNumber(app, "--delay", "answer after MS milliseconds", 600000,
+    AddNumber(app, "--delay", "отвечать через МС миллисекунд", 600000,
               [&o](unsigned long v) { o.delay_ms = static_cast<int>(v); });
-    AddNumber(app, "--answer-address", "answers carry this address byte", 255,
+    AddNumber(app, "--answer-address", "ответы несут этот байт адреса", 255,
               [&o](unsigned long v) { o.answer_address = static_cast<std::uint8_t>(v); });
 
     // Timing.
-    AddNumber(app, "--baud", "pace answers at this baud rate, 11 bits a byte (default: no pacing)",
+    AddNumber(app, "--baud", "выдавать ответы с этой скоростью, 11 бит на байт (по умолчанию: сразу)",
               1000000, [&o](unsigned long v) { o.baud = static_cast<int>(v); });
     AddNumber(app, "--silence",
-              "quiet time in ms that ends a request of unknown length (default 20)", 10000,
+              "пауза в мс, завершающая запрос неизвестной длины (по умолчанию 20)", 10000,
               [&o](unsigned long v) { o.silence_ms = std::max(1, static_cast<int>(v)); });
 }
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& arguments,
                                           std::string& error) {
     SimOptions options;
-    CLI::App app("vl3sim options");
+    CLI::App app("параметры vl3sim");
     AddSimOptions(app, options);
     // CLI11 takes the arguments in reverse order.
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
