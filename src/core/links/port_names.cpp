@@ -32,8 +32,11 @@ std::vector<SerialPortInfo> EnumerateComPorts(const std::string& sysClassTty,
     // Stable names of USB adapters: by-id links point at the device.
     std::map<std::string, std::string> stable;
     for (const auto& entry : fs::directory_iterator(byIdDir, ec)) {
-        const fs::path target = fs::weakly_canonical(entry.path(), ec);
-        if (!ec) stable[target.string()] = entry.path().string();
+        std::error_code linkError;
+        fs::path target = fs::read_symlink(entry.path(), linkError);
+        if (linkError) continue;
+        if (target.is_relative()) target = entry.path().parent_path() / target;  // "../../ttyUSB0"
+        stable[target.lexically_normal().string()] = entry.path().string();
     }
 
     std::vector<SerialPortInfo> ports;
