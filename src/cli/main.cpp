@@ -10,7 +10,7 @@
 #include "cli/terminal_ui.h"
 #include "core/meter_program.h"
 #include "core/settings/settings_location.h"
-#include "sim/tcp_simulator.h"
+#include "sim/demo_meter.h"
 
 namespace {
 
@@ -78,15 +78,12 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<vl3sim::TcpSimulator> simulator;
     if (demo) {
-        simulator = std::make_unique<vl3sim::TcpSimulator>(vl3sim::SimOptions{});
-        if (!simulator->Start()) {
+        simulator = vl3sim::StartDemoMeter(program.links);
+        if (!simulator) {
             ui.ShowMessage("Ошибка!", "Не удалось запустить имитатор ВЛ-3.",
                            orteva::MessageIcon::Warning);
             return 1;
         }
-        program.links.LinkType = orteva::ltEthernet;
-        program.links.settings.sTCPIP = "127.0.0.1";
-        program.links.settings.sPortSrv = std::to_string(simulator->Port());
     }
     orteva::ApplyLinkOverrides(overrides, program);
     if (trace) {

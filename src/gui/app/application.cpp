@@ -11,7 +11,7 @@
 #include "gui/measurements/curdata.h"
 #include "gui/measurements/sumacumdata.h"
 #include "gui/protocol/configvl.h"
-#include "sim/tcp_simulator.h"
+#include "sim/demo_meter.h"
 
 namespace orteva {
 
@@ -48,16 +48,13 @@ Application::Application(const StartOptions& options)
 Application::~Application() { ui.onDisconnectVisible = nullptr; }
 
 void Application::StartDemoMeter() {
-    demoMeter_ = std::make_unique<vl3sim::TcpSimulator>(vl3sim::SimOptions{});
-    if (!demoMeter_->Start()) {
+    const LinkSettings stored = program.links.SettingsToSave();
+    demoMeter_ = vl3sim::StartDemoMeter(program.links);
+    if (!demoMeter_) {
         ui.ShowMessage("Ошибка!", "Не удалось запустить имитатор ВЛ-3.", MessageIcon::Warning);
-        demoMeter_.reset();
         return;
     }
-    storedLinkSettings_ = program.links.SettingsToSave();
-    program.links.LinkType = ltEthernet;
-    program.links.settings.sTCPIP = "127.0.0.1";
-    program.links.settings.sPortSrv = std::to_string(demoMeter_->Port());
+    storedLinkSettings_ = stored;
 }
 
 void Application::SaveSettings() {
