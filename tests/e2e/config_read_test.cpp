@@ -149,6 +149,25 @@ TEST_F(ConfigRead, PortThatCannotBeOpenedMeansNoLink) {
     EXPECT_NE(r.err.find("Ошибка!: Нет связи от ВЛ!"), std::string::npos);
 }
 
+TEST_F(ConfigRead, PortWithoutPermissionSaysHowToGetIt) {
+    if (geteuid() != 0 || access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "needs root to run the program as another user";
+    // A user outside the port's group, as a service engineer not yet in "dialout" is.
+    const std::vector<std::string> asNobody = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                               "--clear-groups"};
+    std::vector<std::string> probe = asNobody;
+    probe.insert(probe.end(), {"/usr/bin/test", "-x", ORTEVA_CLI_PATH});
+    if (RunProgram(probe).status != 0) GTEST_SKIP() << "the build folder is closed to others";
+    const std::string pty = StartSimulator({"--pty"});
+    std::vector<std::string> command = asNobody;
+    command.insert(command.end(), {ORTEVA_CLI_PATH, "--settings", "/nonexistent/orteva.INI",
+                                   "--link", "rs232", "--port", pty, "config"});
+    const RunResult r = RunProgram(command);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("dialout"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("Нет связи от ВЛ!"), std::string::npos);
+}
+
 TEST_F(ConfigRead, GatewayThatIsNotThereMeansNoLink) {
     const RunResult r = CliOverTcp(FreeLoopbackPort());
     EXPECT_EQ(r.status, 1);
