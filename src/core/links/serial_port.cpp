@@ -14,10 +14,10 @@
 #include <chrono>
 #include <cstring>
 
+#include "core/links/deadline.h"
+
 namespace orteva {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 speed_t SpeedConstant(std::uint32_t baud) {
     switch (baud) {
@@ -73,12 +73,6 @@ tcflag_t DataBitsFlag(std::uint8_t bits) {
         default:
             return CS8;
     }
-}
-
-int MillisecondsUntil(Clock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
 }
 
 }  // namespace
@@ -168,9 +162,9 @@ int MSerial::Write(const std::uint8_t* data, int length) {
     if (ioctl(fd_, FIONREAD, &waiting) == 0 && waiting > 0) PurgeInput();
 
     // A frame is a few dozen bytes; allow its wire time plus a second for the driver.
-    const auto deadline =
-        Clock::now() + std::chrono::milliseconds(
-                           1000 + length * 11000 / std::max<std::uint32_t>(params_.baudRate, 1));
+    const auto deadline = SteadyClock::now() +
+                          std::chrono::milliseconds(
+                              1000 + length * 11000 / std::max<std::uint32_t>(params_.baudRate, 1));
     int written = 0;
     while (written < length) {
         const ssize_t r = write(fd_, data + written, length - written);
@@ -188,8 +182,8 @@ int MSerial::Write(const std::uint8_t* data, int length) {
 
 int MSerial::Read(std::uint8_t* buffer, int maximum) {
     if (!IsOpen || maximum <= 0) return 0;
-    const auto deadline =
-        Clock::now() + std::chrono::milliseconds(maximum + static_cast<int>(params_.readTotal));
+    const auto deadline = SteadyClock::now() +
+                          std::chrono::milliseconds(maximum + static_cast<int>(params_.readTotal));
     int got = 0;
     while (got < maximum) {
         int wait = MillisecondsUntil(deadline);

@@ -11,18 +11,11 @@
 #include <cerrno>
 #include <chrono>
 
+#include "core/links/deadline.h"
 #include "core/protocol/crc16.h"
 
 namespace orteva {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-int MillisecondsUntil(Clock::time_point deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
 
 // Waits for `events` on fd up to `ms`; true when ready.
 bool WaitFor(int fd, short events, int ms) {
@@ -79,7 +72,7 @@ int TcpClient::Write(const std::uint8_t* data, int length) {
     if (fd_ < 0 || length <= 0) return 0;
     PurgeInput();
     int sent = 0;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timings_.receiveMs);
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timings_.receiveMs);
     while (sent < length) {
         const ssize_t r = send(fd_, data + sent, length - sent, MSG_NOSIGNAL);
         if (r > 0) {
@@ -95,7 +88,7 @@ int TcpClient::Write(const std::uint8_t* data, int length) {
 
 int TcpClient::Read(std::uint8_t* buffer, int maximum) {
     if (fd_ < 0 || maximum <= 0) return 0;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timings_.receiveMs);
+    const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timings_.receiveMs);
     int got = 0;
     while (got < maximum) {
         const int wait = got == 0 ? MillisecondsUntil(deadline) : timings_.silenceMs;
